@@ -1,0 +1,259 @@
+#include "rt/clip.h"
+
+#include <algorithm>
+
+#include "rt/runtime.h"
+#include "rt/shape.h"
+#include "rt/stage.h"
+#include "rt/trace.h"
+
+namespace rt {
+
+namespace {
+int gGotoDepth = 0;  // nesting of go-tos run from inside frame scripts
+
+// Timers and tweens of a subtree that leaves its clip's timeline go with it.
+void dropSubtreeWork(DisplayObject& obj) {
+    if (!hasRuntime()) return;
+    runtime().scheduler().clearOwner(&obj);
+    runtime().tweens().kill(&obj);
+    if (obj.isContainer())
+        for (auto& c : static_cast<Container&>(obj).children()) dropSubtreeWork(*c);
+}
+}  // namespace
+
+Clip::Clip(int totalFrames) : total_(std::max(1, totalFrames)) {}
+Clip::~Clip() = default;
+
+void Clip::setTotalFrames(int n) {
+    total_ = std::max(1, n);
+}
+
+void Clip::addLabel(int frame, std::string label) {
+    if (frame < 1) return;
+    labels_[frame] = std::move(label);
+    total_ = std::max(total_, frame);
+}
+
+void Clip::addFrameScript(int frame, Script s) {
+    if (frame < 1) return;
+    scripts_[frame] = std::move(s);
+    total_ = std::max(total_, frame);
+}
+
+void Clip::addFrameScript(std::string_view label, Script s) {
+    int f = frameOf(label);
+    if (f == 0) {
+        trace("addFrameScript: unknown label \"" + std::string(label) + "\"");
+        return;
+    }
+    addFrameScript(f, std::move(s));
+}
+
+void Clip::place(Placement p) {
+    p.from = std::max(1, p.from);
+    p.to = std::max(p.from, p.to);
+    total_ = std::max(total_, p.to);
+    placements_.push_back(std::move(p));
+    placed_.emplace_back();
+    spanActive_.push_back(false);
+}
+
+void Clip::place(int from, int to, std::string name, Factory make, double x, double y) {
+    place(Placement{std::move(name), from, to, x, y, std::move(make)});
+}
+
+void Clip::placeArt(int from, int to, Graphics g, std::string name) {
+    auto art = std::make_shared<Graphics>(std::move(g));
+    place(Placement{std::move(name), from, to, 0, 0, [art] { return make<Shape>(*art); }});
+}
+
+Graphics& Clip::graphics() {
+    invalidate();
+    return graphics_;
+}
+
+void Clip::play() {
+    playing_ = true;
+}
+void Clip::stop() {
+    playing_ = false;
+}
+
+int Clip::frameOf(std::string_view label) const {
+    for (auto& [f, l] : labels_)
+        if (l == label) return f;
+    return 0;
+}
+
+std::string Clip::labelAt(int frame) const {
+    auto it = labels_.find(frame);
+    return it == labels_.end() ? std::string() : it->second;
+}
+
+std::string Clip::currentLabel() const {
+    auto it = labels_.upper_bound(current_);
+    if (it == labels_.begin()) return {};
+    return std::prev(it)->second;
+}
+
+int Clip::resolve(std::string_view label, const char* op) {
+    int f = frameOf(label);
+    if (f == 0)
+        trace(std::string(op) + ": unknown label \"" + std::string(label) + "\" in " +
+              (pathOf(this).empty() ? name() : pathOf(this)));
+    return f;
+}
+
+void Clip::gotoAndStop(int frame) {
+    gotoFrame(frame, false);
+}
+void Clip::gotoAndPlay(int frame) {
+    gotoFrame(frame, true);
+}
+void Clip::gotoAndStop(std::string_view label) {
+    if (int f = resolve(label, "gotoAndStop")) gotoFrame(f, false);
+}
+void Clip::gotoAndPlay(std::string_view label) {
+    if (int f = resolve(label, "gotoAndPlay")) gotoFrame(f, true);
+}
+void Clip::nextFrame() {
+    if (current_ < total_)
+        gotoFrame(current_ + 1, false);
+    else
+        stop();
+}
+void Clip::prevFrame() {
+    if (current_ > 1)
+        gotoFrame(current_ - 1, false);
+    else
+        stop();
+}
+
+void Clip::gotoFrame(int frame, bool playAfter) {
+    frame = std::clamp(frame, 1, total_);
+    playing_ = playAfter;
+    ensureBuilt();
+    if (frame == current_) return;  // the frame already shown: nothing runs again
+    if (gGotoDepth >= kMaxGotoDepth) {
+        trace("goto depth limit reached in " + pathOf(this) + ": stopping a runaway loop");
+        playing_ = false;
+        return;
+    }
+    ++gGotoDepth;
+    auto keep = weak_from_this().lock();
+    pendingEntry_ = false;
+    entered_ = true;
+    build(frame);
+    runScripts(frame);
+    --gGotoDepth;
+}
+
+void Clip::ensureBuilt() {
+    if (built_) return;
+    built_ = true;
+    build(1);
+    pendingEntry_ = true;
+}
+
+void Clip::ensureEntered() {
+    ensureBuilt();
+    if (entered_) return;
+    entered_ = true;
+    pendingEntry_ = false;
+    auto keep = weak_from_this().lock();
+    runScripts(current_);
+}
+
+void Clip::onAddedToParent() {
+    ensureBuilt();
+}
+
+void Clip::onStageChanged(bool onStage) {
+    Container::onStageChanged(onStage);
+    if (onStage && !placedChild_ && !entered_ && parent()) ensureEntered();
+}
+
+void Clip::build(int frame) {
+    built_ = true;
+    current_ = frame;
+    DomainScope scope(domain());
+    // Leave the children whose span does not hold this frame.
+    for (size_t i = 0; i < placements_.size(); ++i) {
+        const auto& p = placements_[i];
+        if (spanActive_[i] && (frame < p.from || frame > p.to)) {
+            spanActive_[i] = false;
+            if (auto inst = placed_[i].lock()) {
+                if (inst->parent() == this) {
+                    dropSubtreeWork(*inst);
+                    removeChild(inst.get());
+                }
+            }
+            placed_[i].reset();
+        }
+    }
+    // Create the children whose span is entered from outside, at their place in the stack.
+    for (size_t i = 0; i < placements_.size(); ++i) {
+        const auto& p = placements_[i];
+        if (spanActive_[i] || frame < p.from || frame > p.to) continue;
+        spanActive_[i] = true;
+        DisplayObjectPtr inst = p.make ? p.make() : nullptr;
+        if (!inst) continue;
+        if (!p.name.empty()) inst->setName(p.name);
+        inst->setPosition(p.x, p.y);
+        int after = -1, before = -1;
+        for (size_t j = 0; j < placements_.size(); ++j) {
+            auto other = placed_[j].lock();
+            if (j == i || !other || other->parent() != this) continue;
+            int at = getChildIndex(other.get());
+            if (j < i)
+                after = std::max(after, at + 1);
+            else if (before < 0 || at < before)
+                before = at;
+        }
+        int index = after >= 0 ? after : before;
+        if (index < 0) index = numChildren();
+        if (auto* c = dynamic_cast<Clip*>(inst.get())) c->placedChild_ = true;
+        placed_[i] = inst;
+        addChildAt(inst, index);
+    }
+}
+
+void Clip::runScripts(int frame) {
+    auto it = scripts_.find(frame);
+    if (it != scripts_.end()) {
+        Script script = it->second;  // the script may replace itself
+        DomainScope scope(domain());
+        script();
+    }
+    // New children's frame-1 scripts, in stacking order; one sent elsewhere already ran.
+    std::vector<std::weak_ptr<DisplayObject>> kids;
+    for (auto& c : children()) kids.emplace_back(c);
+    for (auto& w : kids) {
+        auto k = w.lock();
+        if (!k || k->parent() != this) continue;
+        auto* c = dynamic_cast<Clip*>(k.get());
+        if (c && c->pendingEntry_) c->ensureEntered();
+    }
+}
+
+void Clip::advance() {
+    if (!playing_ || total_ <= 1 || !entered_) return;
+    int next = current_ >= total_ ? 1 : current_ + 1;
+    gotoFrame(next, true);
+}
+
+void Clip::childRemoved(DisplayObject* child) {
+    for (size_t i = 0; i < placed_.size(); ++i)
+        if (placed_[i].lock().get() == child) placed_[i].reset();
+}
+
+void Clip::startDrag(bool lockCenter, std::optional<Rect> bounds) {
+    if (Stage* s = stage()) s->startDrag(this, lockCenter, bounds);
+}
+
+void Clip::stopDrag() {
+    if (Stage* s = stage()) s->stopDrag(this);
+}
+
+}  // namespace rt

@@ -1,0 +1,182 @@
+#include "rt/module.h"
+
+#include <dlfcn.h>
+
+#include <fstream>
+#include <system_error>
+
+#include "rt/container.h"
+#include "rt/runtime.h"
+#include "rt/trace.h"
+
+namespace rt {
+
+namespace fs = std::filesystem;
+
+std::string resolvePublishPath(const std::string& relativePath) {
+    if (relativePath.empty()) return {};
+    fs::path rel(relativePath);
+    if (rel.is_absolute()) return {};
+    std::error_code ec;
+    fs::path base = fs::weakly_canonical(fs::absolute(runtime().settings().publishDir, ec), ec);
+    if (ec) return {};
+    fs::path full = fs::weakly_canonical(base / rel, ec);
+    if (ec) return {};
+    // Component-wise prefix test: Publish2/ is not inside Publish/.
+    auto b = base.begin(), f = full.begin();
+    for (; b != base.end(); ++b, ++f)
+        if (f == full.end() || *f != *b) return {};
+    if (f == full.end()) return {};  // the folder itself is no file
+    return full.string();
+}
+
+// What a module load holds: the library handle outlives the loader only while the module's
+// objects are alive.
+struct ContentLoader::State {
+    std::string relative, resolved;
+    std::ifstream file;
+    bool reading = false;
+    bool failedEarly = false;
+    std::string earlyReason;
+    void* handle = nullptr;
+};
+
+ContentLoader::ContentLoader() = default;
+
+ContentLoader::~ContentLoader() {
+    if (content_ || (state_ && state_->handle)) unloadAndStop();
+}
+
+void ContentLoader::fail(const std::string& why) {
+    std::string path = state_ ? state_->relative : std::string();
+    trace("ContentLoader: " + why + ": \"" + path + "\"");
+    if (state_) {
+        state_->reading = false;
+        if (state_->handle) dlclose(state_->handle), state_->handle = nullptr;
+    }
+    Event e;
+    e.type = ev::ioError;
+    e.text = why + ": " + path;
+    dispatchEvent(e);
+}
+
+void ContentLoader::load(const std::string& relativePath) {
+    if (content_ || (state_ && state_->handle)) unloadAndStop();
+    state_ = std::make_shared<State>();
+    state_->relative = relativePath;
+    loaded_ = total_ = 0;
+    state_->resolved = resolvePublishPath(relativePath);
+    if (state_->resolved.empty()) {
+        state_->failedEarly = true;
+        state_->earlyReason = "path is not inside the publish folder";
+    } else {
+        std::error_code ec;
+        if (!fs::is_regular_file(state_->resolved, ec)) {
+            state_->failedEarly = true;
+            state_->earlyReason = "no such module file";
+        } else {
+            total_ = double(fs::file_size(state_->resolved, ec));
+            state_->file.open(state_->resolved, std::ios::binary);
+            if (!state_->file) {
+                state_->failedEarly = true;
+                state_->earlyReason = "cannot read module file";
+            }
+        }
+    }
+    state_->reading = true;
+    // Reads go one chunk a frame so progress is seen; the outcome always comes later, never
+    // inside load().
+    // state_ belongs to this loader alone: while it lives, so does the loader.
+    std::weak_ptr<State> weakState = state_;
+    runtime().onFrame(weakState, [this, weakState] {
+        auto st = weakState.lock();
+        if (st && st == state_ && st->reading) step();
+    });
+}
+
+void ContentLoader::step() {
+    auto keepSelf = weak_from_this().lock();  // a listener may drop the last owner
+    auto st = state_;
+    if (st->failedEarly) return fail(st->earlyReason);
+    std::vector<char> buf(runtime().settings().loadChunkBytes);
+    st->file.read(buf.data(), std::streamsize(buf.size()));
+    loaded_ += double(st->file.gcount());
+    if (st->file.bad()) return fail("read error");
+    if (!st->file.eof() && loaded_ < total_) {
+        Event p;
+        p.type = ev::progress;
+        p.bytesLoaded = loaded_, p.bytesTotal = total_;
+        dispatchEvent(p);
+        return;
+    }
+    st->reading = false;
+    st->file.close();
+    Event p;
+    p.type = ev::progress;
+    p.bytesLoaded = loaded_, p.bytesTotal = total_;
+    dispatchEvent(p);
+    if (st != state_) return;  // a listener started another load
+
+    void* handle = dlopen(st->resolved.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* err = dlerror();
+        return fail(std::string("not a content module (") + (err ? err : "dlopen failed") + ")");
+    }
+    st->handle = handle;
+    using EntryFn = const ModuleEntry* (*)();
+    auto entryFn = reinterpret_cast<EntryFn>(dlsym(handle, "tarnwick_module_entry"));
+    if (!entryFn) return fail("module has no entry tarnwick_module_entry");
+    const ModuleEntry* entry = entryFn();
+    if (!entry || entry->abi != kModuleAbi || !entry->create)
+        return fail("module ABI " + std::to_string(entry ? entry->abi : -1) + " is not " +
+                    std::to_string(kModuleAbi));
+    moduleDomain_ = Runtime::newDomain();
+    {
+        DomainScope scope(moduleDomain_);
+        try {
+            content_ = entry->create();
+        } catch (const std::exception& ex) {
+            content_.reset();
+            trace(std::string("module entry threw: ") + ex.what());
+        } catch (...) {
+            content_.reset();
+        }
+    }
+    if (!content_) {
+        runtime().dropDomain(moduleDomain_);
+        if (Runtime::liveObjects(moduleDomain_) == 0) dlclose(handle);
+        st->handle = nullptr;
+        moduleDomain_ = 0;
+        return fail("module entry made no content");
+    }
+    Event done;
+    done.type = ev::complete;
+    done.bytesLoaded = loaded_, done.bytesTotal = total_;
+    dispatchEvent(done);
+}
+
+void ContentLoader::unloadAndStop() {
+    auto keepSelf = weak_from_this().lock();
+    DisplayObjectPtr content = std::move(content_);
+    content_.reset();
+    int domain = moduleDomain_;
+    moduleDomain_ = 0;
+    if (content) {
+        if (Container* p = content->parent()) p->removeChild(content.get());
+    }
+    if (domain && hasRuntime()) runtime().dropDomain(domain);
+    content.reset();
+    if (!state_ || !state_->handle) return;
+    int alive = domain ? Runtime::liveObjects(domain) : 0;
+    if (alive > 0) {
+        // Closing now would leave code behind live objects; keep the library mapped.
+        trace("unloadAndStop: " + std::to_string(alive) + " objects of \"" + state_->relative +
+              "\" are still alive; its library stays loaded");
+        state_->handle = nullptr;
+        return;
+    }
+    dlclose(state_->handle);
+    state_->handle = nullptr;
+}
+
+}  // namespace rt

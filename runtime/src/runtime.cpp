@@ -1,0 +1,178 @@
+#include "rt/runtime.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "rt/clip.h"
+#include "rt/store.h"
+#include "rt/trace.h"
+
+namespace rt {
+
+namespace {
+Runtime* gRuntime = nullptr;
+int gDomain = 0;
+int gNextDomain = 1;
+std::unordered_map<int, int>& liveCounts() {
+    static std::unordered_map<int, int> counts;
+    return counts;
+}
+
+template <class Fn>
+void walk(DisplayObject& obj, const Fn& fn) {
+    fn(obj);
+    if (obj.isContainer())
+        for (auto& c : static_cast<Container&>(obj).children()) walk(*c, fn);
+}
+}  // namespace
+
+int currentDomain() {
+    return gDomain;
+}
+void countObject(int domain, int delta) {
+    liveCounts()[domain] += delta;
+}
+
+DomainScope::DomainScope(int domain) : saved_(gDomain) {
+    gDomain = domain;
+}
+DomainScope::~DomainScope() {
+    gDomain = saved_;
+}
+
+Runtime& runtime() {
+    if (!gRuntime) {
+        std::fputs("tarnwick: no run-time exists (create rt::Runtime or a Driver first)\n", stderr);
+        std::abort();
+    }
+    return *gRuntime;
+}
+
+bool hasRuntime() {
+    return gRuntime != nullptr;
+}
+
+Runtime::Runtime(Settings settings, std::unique_ptr<AudioBackend> audio)
+    : settings_(std::move(settings)),
+      mixer_(audio ? std::move(audio) : std::make_unique<NullAudioBackend>()),
+      previous_(gRuntime) {
+    gRuntime = this;
+    DomainScope scope(0);
+    stage_ = std::make_shared<Stage>();
+    mixer_.setMuted(settings_.muted);
+}
+
+Runtime::~Runtime() {
+    mixer_.stopAll();
+    stage_->removeChildren();
+    stage_.reset();
+    stores_.clear();
+    frameHooks_.clear();
+    gRuntime = previous_;
+}
+
+std::filesystem::path Runtime::storeDir() const {
+    if (!settings_.storeDir.empty()) return settings_.storeDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "tarnwick";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "tarnwick";
+    return std::filesystem::temp_directory_path() / "tarnwick";
+}
+
+std::shared_ptr<LocalStore> Runtime::store(const std::string& name) {
+    auto& s = stores_[name];
+    if (!s) s = std::make_shared<LocalStore>(storeDir(), name);
+    return s;
+}
+
+void Runtime::frame() {
+    ++frameIndex_;
+    clock_ = std::max(clock_, frameTime());
+    scheduler_.setNow(clock_);
+    scheduler_.runDue();
+
+    auto keepStage = stage_;
+    std::vector<std::weak_ptr<EventDispatcher>> listeners;
+    walk(*stage_, [&](DisplayObject& o) {
+        if (o.hasEventListener(ev::enterFrame)) listeners.push_back(o.weak_from_this());
+    });
+    for (auto& w : listeners) {
+        auto o = w.lock();
+        if (!o || static_cast<DisplayObject*>(o.get())->stage() != stage_.get()) continue;
+        Event e;
+        e.type = ev::enterFrame;
+        o->dispatchEvent(e);
+    }
+    tweens_.step(clock_);
+
+    // Playing clips advance one frame, parents before children; clips made during this pass
+    // wait for the next frame.
+    std::vector<std::weak_ptr<EventDispatcher>> clips;
+    walk(*stage_, [&](DisplayObject& o) {
+        if (auto* c = dynamic_cast<Clip*>(&o); c && c->isPlaying() && c->totalFrames() > 1)
+            clips.push_back(o.weak_from_this());
+    });
+    for (auto& w : clips) {
+        auto o = w.lock();
+        if (!o) continue;
+        auto* c = static_cast<Clip*>(static_cast<DisplayObject*>(o.get()));
+        if (c->stage() == stage_.get()) c->advance();
+    }
+
+    auto hooks = frameHooks_;
+    for (auto& [owner, fn] : hooks)
+        if (!owner.expired()) fn();
+    std::erase_if(frameHooks_, [](auto& h) { return h.first.expired(); });
+
+    if (afterFrame) afterFrame();
+}
+
+void Runtime::advance(double ms) {
+    double target = clock_ + std::max(0.0, ms);
+    const double step = 1000.0 / Stage::kFrameRate;
+    while ((frameIndex_ + 1) * step <= target + 1e-9) frame();
+    clock_ = std::max(clock_, target);
+    scheduler_.setNow(clock_);
+    scheduler_.runDue();
+}
+
+int Runtime::newDomain() {
+    return gNextDomain++;
+}
+
+int Runtime::liveObjects(int domain) {
+    auto it = liveCounts().find(domain);
+    return it == liveCounts().end() ? 0 : it->second;
+}
+
+void Runtime::dropDomain(int domain) {
+    scheduler_.dropDomain(domain);
+    tweens_.dropDomain(domain);
+    stage_->dropDomain(domain);
+    mixer_.dropDomain(domain);
+    walk(*stage_, [&](DisplayObject& o) { o.dropDomainListeners(domain); });
+}
+
+void Runtime::onFrame(std::weak_ptr<void> owner, std::function<void()> fn) {
+    frameHooks_.emplace_back(std::move(owner), std::move(fn));
+}
+
+TimerId setTimeout(const DisplayObject* owner, double ms, std::function<void()> fn) {
+    return runtime().scheduler().setTimeout(owner, ms, std::move(fn));
+}
+TimerId setInterval(const DisplayObject* owner, double ms, std::function<void()> fn) {
+    return runtime().scheduler().setInterval(owner, ms, std::move(fn));
+}
+void clearTimeout(TimerId id) {
+    runtime().scheduler().clear(id);
+}
+void clearInterval(TimerId id) {
+    runtime().scheduler().clear(id);
+}
+std::shared_ptr<SoundChannel> playSound(const std::string& name, int loops, double volume) {
+    return runtime().mixer().play(name, loops, volume);
+}
+
+}  // namespace rt
