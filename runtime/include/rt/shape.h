@@ -10,10 +10,7 @@ public:
     Shape() = default;
     explicit Shape(Graphics g) : graphics_(std::move(g)) {}
     // Drawing into it marks it for redraw.
-    Graphics& graphics() {
-        invalidate();
-        return graphics_;
-    }
+    Graphics& graphics();
     const Graphics& graphics() const { return graphics_; }
     Rect contentBounds() const override { return graphics_.bounds(); }
     bool hitContent(Point local) const override { return graphics_.hitTest(local); }
