@@ -8,6 +8,10 @@
 
 namespace rt {
 
+std::shared_ptr<EventDispatcher> adopt(EventDispatcher* raw) {
+    return std::shared_ptr<EventDispatcher>(raw);
+}
+
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 

@@ -104,10 +104,18 @@ class DisplayObject : public EventDispatcher {
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
 
-// make<T>(args...): the one way to create display objects.
+// Takes ownership of a new dispatcher. The shared count is made here, in the run-time library,
+// so weak references held by the run-time stay valid after a content module is closed.
+std::shared_ptr<EventDispatcher> adopt(EventDispatcher* raw);
+
+// make<T>(args...): the one way to create display objects, loaders and other dispatchers
+// (never std::make_shared for them in module code).
 template <class T, class... A>
 std::shared_ptr<T> make(A&&... args) {
-    return std::make_shared<T>(std::forward<A>(args)...);
+    if constexpr (std::is_base_of_v<EventDispatcher, T>)
+        return std::static_pointer_cast<T>(adopt(new T(std::forward<A>(args)...)));
+    else
+        return std::make_shared<T>(std::forward<A>(args)...);
 }
 
 }  // namespace rt
