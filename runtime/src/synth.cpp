@@ -67,13 +67,19 @@ std::shared_ptr<const Pcm> quantise(const std::vector<double>& s, double peak) {
     return pcm;
 }
 
+// Index in a circular buffer of a time that may be before its start.
+size_t wrapIndex(double seconds, size_t length) {
+    const long long n = std::llround(seconds * kRate) % static_cast<long long>(length);
+    return size_t(n < 0 ? n + static_cast<long long>(length) : n);
+}
+
 // A plucked tone mixed into a circular buffer: notes running past the end continue at its
 // start, which makes the loop seamless by construction.
 void pluckInto(std::vector<double>& loop, double startSeconds, int note, double seconds,
                double level, double decay) {
     const double hz = midiHz(note);
     const size_t n = size_t(seconds * kRate);
-    const size_t start = size_t(startSeconds * kRate);
+    const size_t start = wrapIndex(startSeconds, loop.size());
     const size_t attack = size_t(0.006 * kRate);
     const size_t release = size_t(0.08 * kRate);
     for (size_t i = 0; i < n; ++i) {
@@ -93,7 +99,7 @@ void padInto(std::vector<double>& loop, double startSeconds, int note, double se
              double level) {
     const double hz = midiHz(note);
     const size_t n = size_t(seconds * kRate);
-    const size_t start = size_t(startSeconds * kRate);
+    const size_t start = wrapIndex(startSeconds, loop.size());
     for (size_t i = 0; i < n; ++i) {
         const double t = i / kRate;
         const double env = std::pow(std::sin(std::numbers::pi * double(i) / n), 2);
