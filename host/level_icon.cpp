@@ -1,0 +1,80 @@
+#include "level_icon.h"
+
+#include "artkit/buttons.h"
+#include "artkit/palette.h"
+
+namespace host {
+
+namespace p = artkit::palette;
+
+namespace {
+constexpr double kPad = 7;
+constexpr double kPictureW = LevelIcon::kWidth - 2 * kPad;  // 4:3, like the thumbnails
+constexpr double kPictureH = 87;
+}  // namespace
+
+IconButton::IconButton() {
+    rt::Graphics& g = graphics();
+    // The whole card is the hit area; only the play badge is drawn.
+    g.beginFill(p::white, 0);
+    g.drawRoundRect(0, 0, LevelIcon::kWidth, LevelIcon::kHeight, 12);
+    g.endFill();
+    const double bw = 76, bh = 24, bx = (LevelIcon::kWidth - bw) / 2, by = 128;
+    g.lineStyle(1.5, p::woodDark);
+    g.beginFill(p::brass);
+    g.drawRoundRect(bx, by, bw, bh, bh / 2);
+    g.endFill();
+    g.lineStyle();
+    g.beginFill(p::ink);
+    g.drawPolygon({{bx + 16, by + 6}, {bx + 16, by + 18}, {bx + 26, by + 12}});
+    g.endFill();
+    g.drawText(artkit::caption("PLAY", bx + 48, by + 4, 12, p::ink, true));
+    setHandCursor(true);
+}
+
+LevelIcon::LevelIcon() {
+    rt::Graphics& g = graphics();
+    g.beginFill(p::black, 0.25);
+    g.drawRoundRect(3, 5, kWidth, kHeight, 12);
+    g.endFill();
+    g.lineStyle(2, p::woodDark);
+    g.beginFill(p::paper);
+    g.drawRoundRect(0, 0, kWidth, kHeight, 12);
+    g.endFill();
+
+    bg_ = rt::make<rt::Clip>();
+    bg_->setName("Bg");
+    bg_->setPosition(kPad, kPad);
+    rt::Graphics& b = bg_->graphics();
+    b.beginFill(p::tealDark);
+    b.drawRect(0, 0, kPictureW, kPictureH);
+    b.endFill();
+    // A closed door: the room has no picture (yet).
+    b.lineStyle(2, p::tealLight, 0.7);
+    b.drawRoundRect(kPictureW / 2 - 18, 18, 36, kPictureH - 18, 6);
+    b.lineStyle();
+    b.beginFill(p::tealLight, 0.7);
+    b.drawCircle(kPictureW / 2 + 10, 18 + (kPictureH - 18) / 2 + 4, 3);
+    b.endFill();
+    addChild(bg_);
+
+    mc_ = rt::make<rt::Clip>();
+    mc_->setName("Mc");
+    mc_->setPosition(kPad, kPad);
+    addChild(mc_);
+
+    title_ = rt::make<rt::TextField>(kPictureW, 24);
+    title_->setName("title_txt");
+    title_->setPosition(kPad, kPad + kPictureH + 6);
+    title_->setSize(15);
+    title_->setBold(true);
+    title_->setColor(p::ink);
+    title_->setAlign(rt::TextField::Align::Center);
+    addChild(title_);
+
+    btn_ = rt::make<IconButton>();
+    btn_->setName("Btn");
+    addChild(btn_);
+}
+
+}  // namespace host
