@@ -1,0 +1,37 @@
+#pragma once
+// AssemblyBoard: one child per part, shown as its part is placed; the result on the final frame.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "timeline/reward.h"
+#include "timeline/role_clip.h"
+
+namespace timeline {
+
+struct BoardPart {
+    std::string name;  // as the board item ("p1")
+    double x = 0, y = 0;
+    Drawing draw = nullptr;
+};
+
+struct AssemblyBoardRow {
+    std::string name;
+    std::string letter = "p";
+    std::vector<BoardPart> parts;
+    int finalFrame = 2;
+    Reward reward;
+    Animation draw = nullptr;
+};
+
+class AssemblyBoard : public RoleClip {
+  public:
+    explicit AssemblyBoard(AssemblyBoardRow row);
+    static void placeOn(LevelTimeline& lt, std::string_view label, const AssemblyBoardRow& row,
+                        double x, double y);
+
+  private:
+    AssemblyBoardRow row_;
+};
+
+}  // namespace timeline

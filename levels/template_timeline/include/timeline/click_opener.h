@@ -1,0 +1,30 @@
+#pragma once
+// ClickOpener: a container opened by a click on itself, with its reward on the final frame.
+#include <string>
+#include <string_view>
+
+#include "timeline/reward.h"
+#include "timeline/role_clip.h"
+
+namespace timeline {
+
+struct ClickOpenerRow {
+    std::string name;
+    std::string openFlag;
+    int finalFrame = 2;
+    Reward reward;
+    Animation draw = nullptr;
+};
+
+class ClickOpener : public RoleClip {
+  public:
+    explicit ClickOpener(ClickOpenerRow row);
+    static void placeOn(LevelTimeline& lt, std::string_view label, const ClickOpenerRow& row,
+                        double x, double y);
+
+  private:
+    void openFun(rt::Event&);
+    ClickOpenerRow row_;
+};
+
+}  // namespace timeline

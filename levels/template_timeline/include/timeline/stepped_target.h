@@ -1,0 +1,38 @@
+#pragma once
+// SteppedTarget: a target taking its steps in a fixed order, each waiting at its own stop frame.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "timeline/reward.h"
+#include "timeline/role_clip.h"
+
+namespace timeline {
+
+struct StopFrame {
+    int frame = 1;
+    std::string label;      // empty on frame 1
+    std::string leaveFlag;  // when true, the clip goes on to the next stop's label
+};
+
+struct SteppedTargetRow {
+    std::string name;
+    int totalFrames = 2;
+    std::vector<StopFrame> stops;  // the first stands on frame 1, the last is the final one
+    std::vector<std::string> setsAtEnd;
+    Reward reward;
+    Animation draw = nullptr;
+};
+
+class SteppedTarget : public RoleClip {
+  public:
+    explicit SteppedTarget(SteppedTargetRow row);
+    static void placeOn(LevelTimeline& lt, std::string_view label, const SteppedTargetRow& row,
+                        double x, double y);
+
+  private:
+    void onStop(size_t index);
+    SteppedTargetRow row_;
+};
+
+}  // namespace timeline

@@ -1,0 +1,31 @@
+#pragma once
+// UseTarget: a container played by its drop rule; done once the rule's use flag is set.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "timeline/reward.h"
+#include "timeline/role_clip.h"
+
+namespace timeline {
+
+struct UseTargetRow {
+    std::string name;
+    std::string doneFlag;
+    int finalFrame = 2;
+    Reward reward;
+    std::vector<std::string> setsAtEnd;  // a clue flag set on the final frame
+    Animation draw = nullptr;
+};
+
+class UseTarget : public RoleClip {
+  public:
+    explicit UseTarget(UseTargetRow row);
+    static void placeOn(LevelTimeline& lt, std::string_view label, const UseTargetRow& row,
+                        double x, double y);
+
+  private:
+    UseTargetRow row_;
+};
+
+}  // namespace timeline

@@ -1,0 +1,51 @@
+#pragma once
+// WheelLock: wheels c1..cN that move on by a click; the lock opens when its gate flags are
+// true and every wheel stands on its answer frame.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "timeline/reward.h"
+#include "timeline/role_clip.h"
+
+namespace timeline {
+
+// A wheel: its current frame is its position; frame n shows the n-th face.
+class Wheel : public rt::Clip {
+  public:
+    Wheel(const std::vector<std::string>& faces, uint32_t color, double w, double h);
+    // The next position; from the last back to the first.
+    void turn();
+};
+
+struct WheelLockRow {
+    std::string name;
+    std::vector<std::string> gates;
+    std::vector<int> answer;  // answer frame of c1 .. cN
+    std::vector<std::string> solved;
+    int finalFrame = 2;
+    Reward reward;
+    std::vector<std::string> consumesOnSolve;  // ConsumeInClip at the solve
+    std::vector<std::string> faces;            // what each wheel frame shows
+    uint32_t color = 0;
+    double wheelX = 0, wheelY = 0, wheelW = 40, wheelH = 56, wheelGap = 8;
+    Animation draw = nullptr;
+};
+
+class WheelLock : public RoleClip {
+  public:
+    explicit WheelLock(WheelLockRow row);
+    static void placeOn(LevelTimeline& lt, std::string_view label, const WheelLockRow& row,
+                        double x, double y);
+
+  private:
+    void fun_click1(rt::Event& e);
+    WheelLockRow row_;
+};
+
+// Faces for wheels: the digits 1..9 then 0, and the letters A..Z.
+std::vector<std::string> digitFaces();
+std::vector<std::string> letterFaces();
+
+}  // namespace timeline

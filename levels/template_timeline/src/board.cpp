@@ -1,0 +1,53 @@
+#include "timeline/board.h"
+
+#include <rt/text_field.h>
+
+#include <artkit/timeline_controls.h>
+
+#include "timeline/level_timeline.h"
+
+namespace timeline {
+
+BoardItem::BoardItem(std::string name, Drawing draw) : rt::Clip(1) {
+    setName(std::move(name));
+    if (draw) draw(graphics());
+}
+
+InventoryBoard::InventoryBoard(const std::vector<BoardItemArt>& items, BoardVariant variant,
+                               std::vector<HoverName> hoverNames)
+    : rt::Clip(1), variant_(variant), hoverNames_(std::move(hoverNames)) {
+    std::vector<rt::Point> places;
+    for (const auto& item : items) places.push_back({item.x, item.y});
+    artkit::timeline::boardStrip(graphics(), kWidth, kHeight, places);
+    for (const auto& item : items)
+        place({.name = item.name, .from = 1, .to = 1, .x = item.x, .y = item.y, .make = [item] {
+                   return rt::make<BoardItem>(item.name, item.draw);
+               }});
+    if (variant_ != BoardVariant::Inventory) addFrameScript(1, [this] { wireHoverNames(); });
+}
+
+BoardItem* InventoryBoard::item(std::string_view name) const {
+    return child<BoardItem>(name);
+}
+
+void InventoryBoard::wireHoverNames() {
+    std::weak_ptr<rt::EventDispatcher> weak = weak_from_this();
+    auto disptxt = [weak]() -> rt::TextField* {
+        auto locked = weak.lock();
+        auto* lt = locked ? controllerOf(static_cast<InventoryBoard*>(locked.get())) : nullptr;
+        return lt ? lt->child<rt::TextField>("disptxt") : nullptr;
+    };
+    for (const auto& h : hoverNames_) {
+        auto* it = item(h.item);
+        if (!it) continue;
+        if (variant_ == BoardVariant::Hover) it->setHandCursor(true);
+        it->addEventListener(rt::ev::rollOver, "overFun", [disptxt, name = h.display](rt::Event&) {
+            if (auto* t = disptxt()) t->setText(name);
+        });
+        it->addEventListener(rt::ev::rollOut, "outFun", [disptxt](rt::Event&) {
+            if (auto* t = disptxt()) t->setText("");
+        });
+    }
+}
+
+}  // namespace timeline

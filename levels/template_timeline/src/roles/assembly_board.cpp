@@ -1,0 +1,39 @@
+#include "timeline/assembly_board.h"
+
+namespace timeline {
+
+AssemblyBoard::AssemblyBoard(AssemblyBoardRow row)
+    : RoleClip(row.finalFrame), row_(std::move(row)) {
+    placeAnimation(*this, row_.finalFrame, row_.draw);
+    for (const auto& part : row_.parts)
+        place({.name = part.name,
+               .from = 1,
+               .to = row_.finalFrame,
+               .x = part.x,
+               .y = part.y,
+               .make = [part] { return makePicture(part.draw, part.name); }});
+    placeReward(*this, row_.finalFrame, row_.reward);
+    addLabel(row_.finalFrame, "end");
+    addFrameScript(1, [this] {
+        stop();
+        bool all = true;
+        for (const auto& part : row_.parts) {
+            bool placed = flag(partFlag(row_.letter, part.name));
+            if (auto* child = getChildByName(part.name)) child->setVisible(placed);
+            all = all && placed;
+        }
+        if (all) gotoAndStop("end");
+    });
+    addFrameScript(row_.finalFrame, [this] {
+        stop();
+        offerReward(*this, row_.reward);
+    });
+}
+
+void AssemblyBoard::placeOn(LevelTimeline& lt, std::string_view label, const AssemblyBoardRow& row,
+                            double x, double y) {
+    lt.placeOn(
+        label, row.name, [row] { return rt::make<AssemblyBoard>(row); }, x, y);
+}
+
+}  // namespace timeline

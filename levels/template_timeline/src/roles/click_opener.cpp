@@ -1,0 +1,37 @@
+#include "timeline/click_opener.h"
+
+namespace timeline {
+
+ClickOpener::ClickOpener(ClickOpenerRow row) : RoleClip(row.finalFrame), row_(std::move(row)) {
+    placeAnimation(*this, row_.finalFrame, row_.draw);
+    placeReward(*this, row_.finalFrame, row_.reward);
+    addLabel(row_.finalFrame, "end");
+    addFrameScript(1, [this] {
+        stop();
+        if (flag(row_.openFlag)) {
+            gotoAndStop("end");
+            return;
+        }
+        setHandCursor(true);
+        addEventListener(rt::ev::click, "openFun", bindSelf(&ClickOpener::openFun));
+    });
+    addFrameScript(row_.finalFrame, [this] {
+        stop();
+        offerReward(*this, row_.reward);
+    });
+}
+
+void ClickOpener::openFun(rt::Event&) {
+    setFlag(row_.openFlag, true);
+    setHandCursor(false);
+    removeEventListener(rt::ev::click, "openFun");
+    gotoAndPlay(2);
+}
+
+void ClickOpener::placeOn(LevelTimeline& lt, std::string_view label, const ClickOpenerRow& row,
+                          double x, double y) {
+    lt.placeOn(
+        label, row.name, [row] { return rt::make<ClickOpener>(row); }, x, y);
+}
+
+}  // namespace timeline

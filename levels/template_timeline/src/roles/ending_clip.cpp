@@ -1,0 +1,21 @@
+#include "timeline/ending_clip.h"
+
+namespace timeline {
+
+EndingClip::EndingClip(EndingClipRow row) : RoleClip(row.lastFrame), row_(std::move(row)) {
+    placeAnimation(*this, row_.lastFrame, row_.draw);
+    if (row_.waits) addFrameScript(1, [this] { stop(); });
+    addFrameScript(row_.lastFrame, [this] {
+        stop();
+        auto keep = shared_from_this();  // removeAllFun leaves this frame of the level
+        if (auto* lt = controller()) lt->removeAllFun();
+    });
+}
+
+void EndingClip::placeOn(LevelTimeline& lt, std::string_view label, const EndingClipRow& row,
+                         double x, double y) {
+    lt.placeOn(
+        label, row.name, [row] { return rt::make<EndingClip>(row); }, x, y);
+}
+
+}  // namespace timeline

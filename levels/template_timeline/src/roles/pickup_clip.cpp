@@ -1,0 +1,34 @@
+#include "timeline/pickup_clip.h"
+
+namespace timeline {
+
+PickUpClip::PickUpClip(PickUpRow row) : RoleClip(1), row_(std::move(row)) {
+    if (row_.draw) row_.draw(graphics());
+    addFrameScript(1, [this] {
+        auto* lt = controller();
+        auto* self = lt ? lt->instance(row_.name) : nullptr;
+        if (!self) return;
+        if (flag(row_.name + "_taken")) {
+            self->setVisible(false);
+            return;
+        }
+        self->setHandCursor(true);
+        self->addEventListener(rt::ev::click, "takeFun", bindSelf(&PickUpClip::takeFun));
+    });
+}
+
+void PickUpClip::takeFun(rt::Event&) {
+    setFlag(row_.name + "_taken", true);
+    setVisible(false);
+    setHandCursor(false);
+    showOnBoard(row_.name, true);
+    removeEventListener(rt::ev::click, "takeFun");
+}
+
+void PickUpClip::placeOn(LevelTimeline& lt, std::string_view label, const PickUpRow& row, double x,
+                         double y) {
+    lt.placeOn(
+        label, row.name, [row] { return rt::make<PickUpClip>(row); }, x, y);
+}
+
+}  // namespace timeline
