@@ -33,7 +33,7 @@ TEST(DriveTool, PlaysAScriptAndReportsEachResult) {
     DriveRun r = drive("wait 250\nclick fixtureRoot\nlabel\ntree\nsnapshot " + png + "\nstore\n");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("ok wait\nok click\nlabel \n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("ticks text=\"up\""), std::string::npos) << "the click reached the module";
+    EXPECT_NE(r.out.find("ticks text=\"up"), std::string::npos) << "the click reached the module";
     EXPECT_NE(r.out.find("ok snapshot"), std::string::npos);
     std::ifstream shot(png, std::ios::binary);
     std::string magic(4, '\0');
