@@ -1,0 +1,84 @@
+#pragma once
+// What the level's role clips share: the way to the controller and Data, the input switch,
+// per-frame drawings, the hit child `f`, and the rewards a last frame offers.
+#include <string>
+#include <vector>
+
+#include "rt/clip.h"
+#include "rt/geom.h"
+#include "rt/graphics.h"
+
+namespace classbased {
+
+class GameMc;
+class Data;
+
+// The drawing of frame `frame` of a clip (frames from 1).
+using FrameArt = void (*)(int frame, rt::Graphics& g);
+
+// A picture offered for pick-up: a click plays "itemcollect", starts the fly-in, hides the
+// picture and removes the handler.
+struct RewardRow {
+    int item = 0;
+    std::string flag;  // the pick-up flag
+    std::string child = "ob";
+    std::string handler = "takeFun1";
+    double x = 0, y = 0;
+    double scale = 1.4;
+};
+
+// What a last frame does besides stopping.
+struct LastFrameWork {
+    std::vector<RewardRow> rewards;
+    std::string setFlag;  // a clue flag
+    bool storeFlag = false;
+    std::vector<int> consume;    // items that leave the bar
+    std::string controllerGoto;  // a label the controller is sent to
+};
+
+// The drop zone a rule tests: child `f` on frames [from, to] (to 0: only `from`).
+struct HitChild {
+    rt::Rect area;
+    int from = 1, to = 0;
+    std::string name = "f";
+};
+
+// A MultiUseItem's visibility call: `item` leaves the bar once every flag is true, otherwise it
+// is shown again.
+struct MultiUse {
+    int item = 0;
+    std::vector<std::string> flags;
+};
+
+class RoleClip : public rt::Clip {
+  public:
+    GameMc* game() const;
+    Data* data() const;
+    bool flag(const std::string& name) const;
+    // In Data, and in the store when `stored`.
+    void setFlag(const std::string& name, bool stored);
+    void inputOff();
+    void inputOn();
+    void multiUse(const MultiUse& m);
+
+  protected:
+    explicit RoleClip(int totalFrames);
+    void placeFrames(FrameArt art);
+    void placeHit(const HitChild& hit);
+    void placeRewards(const std::vector<RewardRow>& rewards, int frame);
+    void runLastFrame(const LastFrameWork& work);
+    void offerRewards(const std::vector<RewardRow>& rewards);
+    // Adds `fn` to the frame's script after whatever it already does.
+    void addToFrame(int frame, Script fn);
+
+  private:
+    std::vector<Script> extra_;
+};
+
+// The picture child of a pick-up or reward: item `item`'s picture, from the level's items.
+class RewardPicture : public rt::Clip {
+  public:
+    RewardPicture(int item, double scale);
+};
+
+}  // namespace classbased

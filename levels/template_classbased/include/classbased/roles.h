@@ -1,0 +1,194 @@
+#pragma once
+// The clip roles of the class-based levels, each configured by one row of a level's member
+// table. Every role rebuilds its state from Data on its frame 1: it keeps none of its own.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "classbased/controls.h"
+#include "classbased/role_clip.h"
+
+namespace classbased {
+
+// Frame 1 only: stop, then offer its pictures (hidden once their item is taken).
+class PickUpClip : public RoleClip {
+  public:
+    struct Row {
+        std::vector<RewardRow> pictures;
+        Art art = nullptr;  // what the pictures stand on
+    };
+    explicit PickUpClip(const Row& row);
+};
+
+// A scene's picture of an item picked up elsewhere; hides itself (or its child `ob`) once the
+// item is taken. Takes no input.
+class TakenMirrorClip : public RoleClip {
+  public:
+    struct Row {
+        std::string flag;
+        bool hidesOb = false;
+        Art art = nullptr;    // the item (child `ob` when hidesOb)
+        Art under = nullptr;  // what stays (hidesOb only)
+    };
+    explicit TakenMirrorClip(const Row& row);
+};
+
+// RewardContainer with stages in a fixed order, each with its done flag. A stage is started
+// by the controller's drop rule, or by a click on a child button. Frame 1 and every rest
+// frame go on to the rest that the flags reach.
+class StagedClip : public RoleClip {
+  public:
+    struct StageRow {
+        std::string flag;
+        std::string rest;  // label the clip waits at after this stage; empty: the last frame
+        // A stage started by a click on a child button (otherwise by a drop rule):
+        std::string button, handler;
+        bool storeFlag = false;
+        bool removesHandler = true;
+        bool clickSound = false;
+        int startFrame = 2;
+        std::string startLabel;
+    };
+    struct ButtonChild {
+        std::string name;
+        rt::Rect area;
+        int from = 1, to = 1;
+        Art art = nullptr;
+    };
+    struct Row {
+        int totalFrames = 2;
+        std::vector<std::pair<int, std::string>> labels;
+        std::vector<StageRow> stages;
+        std::vector<int> inputOff;
+        std::vector<int> inputOn;
+        MultiUse multiUse;         // at the input-on frames
+        bool parentPlays = false;  // the input-on frame plays the parent clip from frame 2
+        LastFrameWork last;
+        HitChild hit;
+        std::vector<ButtonChild> buttons;
+        FrameArt art = nullptr;
+    };
+    explicit StagedClip(Row row);
+    int lastFrame() const { return totalFrames(); }
+
+  private:
+    void arrive(size_t stage);  // resting where `stage` waits: go on or arm its button
+    void arm(size_t stage);
+    int restFrame(size_t stage) const;  // frame of the rest after `stage`
+    Row row_;
+};
+
+// A RewardContainer started by one drop rule: waits on frame 1, plays from frame 2.
+class UseTarget : public StagedClip {
+  public:
+    struct Row {
+        std::string doneFlag;
+        int totalFrames = 2;
+        int inputOn = 0;  // 0: none
+        MultiUse multiUse;
+        LastFrameWork last;
+        HitChild hit;
+        FrameArt art = nullptr;
+    };
+    explicit UseTarget(const Row& row);
+    static StagedClip::Row staged(const Row& row);
+};
+
+using SteppedTarget = StagedClip;
+using ClickOpener = StagedClip;
+
+// A RewardContainer that takes several parts, one socket child each.
+class AssemblyBoard : public RoleClip {
+  public:
+    struct Part {
+        std::string socket;  // child name
+        std::string flag;    // part flag
+        rt::Point at;
+        int frames = 2;          // the socket's animation; it rests on its last frame
+        FrameArt art = nullptr;  // the socket's drawing per frame
+    };
+    struct Row {
+        int totalFrames = 2;
+        std::vector<Part> parts;
+        std::string completeFlag;  // empty: all part flags together
+        int inputOff = 2, inputOn = 0;
+        LastFrameWork last;
+        FrameArt art = nullptr;
+    };
+    explicit AssemblyBoard(Row row);
+
+  private:
+    Row row_;
+};
+
+// A socket of a board: waits on frame 1, plays when its part is placed, rests on its last
+// frame.
+class SocketPart : public rt::Clip {
+  public:
+    SocketPart(int frames, FrameArt art);
+};
+
+// A RewardContainer opened by setting its wheels to an answer.
+class WheelLock : public RoleClip {
+  public:
+    struct Control {
+        std::string name;  // "N1"
+        rt::Point at;
+    };
+    struct Row {
+        std::vector<Control> controls;
+        int wheelFrames = 10;
+        FrameArt wheelArt = nullptr;  // a wheel showing its frame's value
+        std::vector<int> answer;      // one frame per control
+        std::vector<std::string> gates;
+        std::string solvedFlag;
+        bool storeSolved = true;
+        bool clickSound = false;
+        std::vector<int> consumeOnSolve;
+        double openDelayMs = 400;
+        int openFrame = 2;
+        bool openStops = false;  // go to openFrame and stop there
+        int totalFrames = 2, inputOff = 2, inputOn = 0;
+        LastFrameWork last;
+        std::string clickHandler = "clickFun2";
+        FrameArt art = nullptr;
+    };
+    explicit WheelLock(Row row);
+    // The answer check (`clickFun21`): true when it held and the lock was solved.
+    bool clickFun21();
+
+  private:
+    Row row_;
+};
+
+// A wheel of a lock: one frame per value, never playing by itself.
+class Wheel : public rt::Clip {
+  public:
+    Wheel(int frames, FrameArt art);
+};
+
+// The clip whose last frame ends the level.
+class EndingClip : public RoleClip {
+  public:
+    struct Row {
+        int totalFrames = 2;
+        std::string startFlag;  // empty: plays as soon as it is shown
+        int inputOff = 2;
+        FrameArt art = nullptr;
+    };
+    explicit EndingClip(const Row& row);
+};
+
+// Shows the frame numbered Data.langvar, with the hand cursor.
+class LanguageFrameClip : public RoleClip {
+  public:
+    LanguageFrameClip(int frames, FrameArt art);
+};
+
+// A clickable spot that always has the hand cursor; the controller knows it by its name.
+class HotspotCursorClip : public RoleClip {
+  public:
+    explicit HotspotCursorClip(Art art);
+};
+
+}  // namespace classbased

@@ -1,0 +1,139 @@
+// Boards that take parts and locks opened by wheels.
+#include <algorithm>
+
+#include "classbased/game_mc.h"
+#include "classbased/roles.h"
+#include "rt/runtime.h"
+
+namespace classbased {
+
+namespace {
+void drawFrames(rt::Clip& clip, FrameArt art) {
+    if (!art) return;
+    for (int f = 1; f <= clip.totalFrames(); ++f) {
+        rt::Graphics g;
+        art(f, g);
+        if (!g.empty()) clip.placeArt(f, f, std::move(g));
+    }
+}
+}  // namespace
+
+SocketPart::SocketPart(int frames, FrameArt art) : rt::Clip(std::max(1, frames)) {
+    drawFrames(*this, art);
+    addFrameScript(1, [this] { stop(); });
+    // A placed part rests in place.
+    if (totalFrames() > 1) addFrameScript(totalFrames(), [this] { stop(); });
+    stop();
+}
+
+AssemblyBoard::AssemblyBoard(Row row) : RoleClip(row.totalFrames), row_(std::move(row)) {
+    placeFrames(row_.art);
+    for (const auto& part : row_.parts) {
+        int frames = part.frames;
+        FrameArt art = part.art;
+        place({.name = part.socket,
+               .from = 1,
+               .to = 1,
+               .x = part.at.x,
+               .y = part.at.y,
+               .make = [frames, art] { return rt::make<SocketPart>(frames, art); }});
+    }
+    placeRewards(row_.last.rewards, totalFrames());
+    addFrameScript(1, [this] {
+        stop();
+        bool done = row_.completeFlag.empty()
+                        ? std::all_of(row_.parts.begin(), row_.parts.end(),
+                                      [&](const Part& p) { return flag(p.flag); })
+                        : flag(row_.completeFlag);
+        if (done) {
+            gotoAndStop(totalFrames());
+            return;
+        }
+        for (const auto& part : row_.parts) {
+            auto* socket = child<rt::Clip>(part.socket);
+            if (!socket) continue;
+            if (flag(part.flag))
+                socket->gotoAndStop(socket->totalFrames());
+            else
+                socket->gotoAndStop(1);
+        }
+    });
+    if (row_.inputOff > 1 && row_.inputOff < totalFrames())
+        addFrameScript(row_.inputOff, [this] { inputOff(); });
+    if (row_.inputOn > 1 && row_.inputOn < totalFrames())
+        addFrameScript(row_.inputOn, [this] { inputOn(); });
+    if (totalFrames() > 1) addFrameScript(totalFrames(), [this] { runLastFrame(row_.last); });
+}
+
+Wheel::Wheel(int frames, FrameArt art) : rt::Clip(std::max(1, frames)) {
+    drawFrames(*this, art);
+    setMouseChildren(false);
+    addFrameScript(1, [this] { stop(); });
+    stop();
+}
+
+WheelLock::WheelLock(Row row) : RoleClip(row.totalFrames), row_(std::move(row)) {
+    placeFrames(row_.art);
+    for (const auto& c : row_.controls) {
+        int frames = row_.wheelFrames;
+        FrameArt art = row_.wheelArt;
+        place({.name = c.name, .from = 1, .to = 1, .x = c.at.x, .y = c.at.y, .make = [frames, art] {
+                   return rt::make<Wheel>(frames, art);
+               }});
+    }
+    placeRewards(row_.last.rewards, totalFrames());
+    addFrameScript(1, [this] {
+        stop();
+        if (flag(row_.solvedFlag)) {
+            gotoAndStop(totalFrames());
+            return;
+        }
+        for (const auto& c : row_.controls) {
+            auto* wheel = child<rt::Clip>(c.name);
+            if (!wheel) continue;
+            wheel->setHandCursor(true);
+            rt::Ref<rt::Clip> ref(std::static_pointer_cast<rt::Clip>(wheel->shared_from_this()));
+            wheel->addEventListener(rt::ev::click, row_.clickHandler, [this, ref](rt::Event&) {
+                auto w = ref.lock();
+                if (!w) return;
+                if (row_.clickSound)
+                    if (GameMc* g = game()) g->playsound("click");
+                // A wheel on its last value turns on to its first.
+                w->gotoAndStop(w->currentFrame() >= w->totalFrames() ? 1 : w->currentFrame() + 1);
+                clickFun21();
+            });
+        }
+    });
+    if (row_.inputOff > 1 && row_.inputOff < totalFrames())
+        addFrameScript(row_.inputOff, [this] { inputOff(); });
+    if (row_.inputOn > 1 && row_.inputOn < totalFrames())
+        addFrameScript(row_.inputOn, [this] { inputOn(); });
+    if (totalFrames() > 1) addFrameScript(totalFrames(), [this] { runLastFrame(row_.last); });
+}
+
+bool WheelLock::clickFun21() {
+    for (size_t i = 0; i < row_.controls.size(); ++i) {
+        auto* wheel = child<rt::Clip>(row_.controls[i].name);
+        int want = i < row_.answer.size() ? row_.answer[i] : 1;
+        if (!wheel || wheel->currentFrame() != want) return false;
+    }
+    for (const auto& g : row_.gates)
+        if (!flag(g)) return false;
+    if (GameMc* g = game())
+        for (int item : row_.consumeOnSolve) g->visiblefalse(item);
+    setFlag(row_.solvedFlag, row_.storeSolved);
+    for (const auto& c : row_.controls)
+        if (auto* wheel = child<rt::Clip>(c.name)) {
+            wheel->removeEventListener(rt::ev::click, row_.clickHandler);
+            wheel->setHandCursor(false);
+        }
+    rt::setTimeout(this, row_.openDelayMs, [this] {
+        if (row_.openStops)
+            gotoAndStop(row_.openFrame);
+        else
+            gotoAndPlay(row_.openFrame);
+    });
+    return true;
+}
+
+}  // namespace classbased

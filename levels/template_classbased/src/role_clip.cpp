@@ -1,0 +1,125 @@
+#include "classbased/role_clip.h"
+
+#include <algorithm>
+
+#include "artkit/classbased_controls.h"
+#include "classbased/game_mc.h"
+#include "classbased/level_root.h"
+#include "rt/shape.h"
+
+namespace classbased {
+
+RoleClip::RoleClip(int totalFrames) : rt::Clip(totalFrames) {}
+
+GameMc* RoleClip::game() const {
+    return gameOf(*this);
+}
+Data* RoleClip::data() const {
+    return dataOf(*this);
+}
+
+bool RoleClip::flag(const std::string& name) const {
+    Data* d = data();
+    return d && d->flag(name);
+}
+
+void RoleClip::setFlag(const std::string& name, bool stored) {
+    if (name.empty()) return;
+    if (GameMc* g = game())
+        g->setFlag(name, stored);
+    else if (Data* d = data())
+        d->setFlag(name, true);
+}
+
+void RoleClip::inputOff() {
+    if (Data* d = data()) d->enablefalse();
+}
+
+void RoleClip::inputOn() {
+    if (Data* d = data()) d->enabletrue();
+}
+
+void RoleClip::multiUse(const MultiUse& m) {
+    GameMc* g = game();
+    if (!g || m.item == 0) return;
+    bool all =
+        std::all_of(m.flags.begin(), m.flags.end(), [&](const std::string& f) { return flag(f); });
+    if (all)
+        g->visiblefalse(m.item);
+    else
+        g->visibletrue(m.item);
+}
+
+void RoleClip::placeFrames(FrameArt art) {
+    if (!art) return;
+    for (int f = 1; f <= totalFrames(); ++f) {
+        rt::Graphics g;
+        art(f, g);
+        if (!g.empty()) placeArt(f, f, std::move(g));
+    }
+}
+
+void RoleClip::placeHit(const HitChild& hit) {
+    if (hit.area.empty()) return;
+    rt::Graphics g;
+    artkit::classbased::dropZone(g, hit.area);
+    placeArt(hit.from, std::max(hit.from, hit.to), std::move(g), hit.name);
+}
+
+void RoleClip::placeRewards(const std::vector<RewardRow>& rewards, int frame) {
+    for (const auto& r : rewards) {
+        int item = r.item;
+        double scale = r.scale;
+        place({.name = r.child,
+               .from = frame,
+               .to = frame,
+               .x = r.x,
+               .y = r.y,
+               .make = [item, scale] { return rt::make<RewardPicture>(item, scale); }});
+    }
+}
+
+void RoleClip::offerRewards(const std::vector<RewardRow>& rewards) {
+    for (const auto& r : rewards) {
+        auto* pic = dynamic_cast<rt::InteractiveObject*>(getChildByName(r.child));
+        if (!pic) continue;
+        if (flag(r.flag)) {
+            pic->setVisible(false);
+            continue;
+        }
+        pic->setHandCursor(true);
+        rt::Ref<rt::DisplayObject> ref(
+            std::static_pointer_cast<rt::DisplayObject>(pic->shared_from_this()));
+        RewardRow row = r;
+        pic->addEventListener(rt::ev::click, r.handler, [this, ref, row](rt::Event&) {
+            auto obj = ref.lock();
+            GameMc* g = game();
+            if (!obj || !g) return;
+            g->playsound("itemcollect");
+            if (!g->clickFunction(row.item, row.flag)) return;  // no room: it stays offered
+            obj->setVisible(false);
+            obj->removeEventListener(rt::ev::click, row.handler);
+        });
+    }
+}
+
+void RoleClip::runLastFrame(const LastFrameWork& work) {
+    stop();
+    offerRewards(work.rewards);
+    if (!work.setFlag.empty()) setFlag(work.setFlag, work.storeFlag);
+    if (GameMc* g = game()) {
+        for (int item : work.consume) g->visiblefalse(item);
+        if (!work.controllerGoto.empty()) g->gotoAndStop(work.controllerGoto);
+    }
+}
+
+RewardPicture::RewardPicture(int item, double scale) {
+    setScale(scale);
+    setMouseChildren(false);
+    addFrameScript(1, [this, item] {
+        if (!graphics().empty()) return;
+        if (GameMc* g = gameOf(*this)) graphics() = *g->pictures()->picture(item);
+    });
+}
+
+}  // namespace classbased
