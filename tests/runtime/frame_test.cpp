@@ -1,0 +1,67 @@
+// One frame of the run-time: its order of work, its clock, and the seeded random player.
+#include <gtest/gtest.h>
+
+#include "rt/clip.h"
+#include "rt/testing/driver.h"
+
+using namespace rt;
+
+TEST(Frame, OrderIsTimersThenEnterFrameAndTweensThenClips) {
+    rt::testing::Driver d;
+    std::vector<std::string> log;
+    auto c = make<Clip>(3);
+    c->setName("c");
+    c->graphics().beginFill(0);
+    c->graphics().drawRect(0, 0, 10, 10);
+    c->addFrameScript(2, [&] { log.push_back("clip advances"); });
+    d.show(c);
+    c->addEventListener(ev::enterFrame, "tick", [&](Event&) {
+        log.push_back("enterFrame x=" + std::to_string(int(c->x())));
+    });
+    setTimeout(c.get(), 1, [&] { log.push_back("timer"); });
+    tweenTo(c.get(),
+            {.seconds = 1.0 / 30, .to = {{TweenProp::X, 30}}, .ease = "linear", .onComplete = [&] {
+                 log.push_back("tween done");
+             }});
+    d.frames(1);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"timer", "enterFrame x=0", "tween done", "clip advances"}));
+}
+
+TEST(Frame, FrameTimesAccumulateWithoutRounding) {
+    rt::testing::Driver d;
+    int fired = 0;
+    auto owner = make<Clip>();
+    d.show(owner);
+    setInterval(owner.get(), 1000, [&] { ++fired; });
+    d.frames(30);
+    EXPECT_DOUBLE_EQ(d.runtime().frameTime(), 1000.0);
+    EXPECT_EQ(fired, 1) << "thirty frames are exactly one second";
+    d.advance(9000);
+    EXPECT_EQ(d.runtime().frameCount(), 300u);
+    EXPECT_EQ(fired, 10);
+}
+
+TEST(Frame, RandomInputReplaysExactlyFromItsSeed) {
+    auto run = [](unsigned seed) {
+        rt::testing::Driver d;
+        std::vector<std::string> seen;
+        for (int i = 0; i < 6; ++i) {
+            auto b = make<Clip>();
+            b->setName("b" + std::to_string(i));
+            b->setPosition(i * 120.0, 100);
+            b->graphics().beginFill(0x888888);
+            b->graphics().drawRect(0, 0, 100, 100);
+            b->addEventListener(ev::click, "log",
+                                [&seen, i](Event&) { seen.push_back(std::to_string(i)); });
+            d.show(b);
+        }
+        int sent = d.randomInput(seed, 200);
+        EXPECT_EQ(sent, 200);
+        return seen;
+    };
+    auto a = run(7), b = run(7), c = run(8);
+    EXPECT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
