@@ -59,8 +59,12 @@ Driver::Driver(DriverOptions options) : traces_(std::make_shared<std::vector<std
     }
     if (options.publishDir.empty()) options.publishDir = defaultPublishDir();
     auto sink = traces_;
-    previousSink_ = setTraceSink([sink](const std::string& line) {
+    auto timelineError = timelineError_;
+    previousSink_ = setTraceSink([sink, timelineError](const std::string& line) {
         sink->push_back(line);
+        bool timeline = line.find("unknown label") != std::string::npos ||
+                        line.find("goto depth limit") != std::string::npos;
+        if (timeline && timelineError->empty()) *timelineError = line;
         if (std::getenv("TARNWICK_TRACE")) std::cerr << "trace: " << line << "\n";
     });
     Settings s;
@@ -175,7 +179,7 @@ void Driver::clickAt(double x, double y) {
     stage().pointerMove(x, y);
     stage().pointerDown(x, y);
     stage().pointerUp(x, y);
-    runtime_->frame();
+    frames(1);
 }
 
 void Driver::click(const std::string& path) {
@@ -186,7 +190,7 @@ void Driver::click(const std::string& path) {
 void Driver::pressAt(double x, double y) {
     stage().pointerMove(x, y);
     stage().pointerDown(x, y);
-    runtime_->frame();
+    frames(1);
 }
 void Driver::press(const std::string& path) {
     Point p = landingPoint(path);
@@ -194,7 +198,7 @@ void Driver::press(const std::string& path) {
 }
 void Driver::moveTo(double x, double y) {
     stage().pointerMove(x, y);
-    runtime_->frame();
+    frames(1);
 }
 void Driver::move(const std::string& path) {
     Point p = get(path).getBounds().center();
@@ -202,7 +206,7 @@ void Driver::move(const std::string& path) {
 }
 void Driver::releaseAt(double x, double y) {
     stage().pointerUp(x, y);
-    runtime_->frame();
+    frames(1);
 }
 void Driver::release(const std::string& path) {
     Point p = get(path).getBounds().center();
@@ -242,17 +246,17 @@ void Driver::type(const std::string& text) {
         stage().textInput(text.substr(i, n));
         i += n;
     }
-    runtime_->frame();
+    frames(1);
 }
 
 void Driver::backspace() {
     stage().backspace();
-    runtime_->frame();
+    frames(1);
 }
 
 void Driver::leaveWindow() {
     stage().pointerLeave();
-    runtime_->frame();
+    frames(1);
 }
 
 std::string Driver::label() {

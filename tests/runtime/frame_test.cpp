@@ -65,3 +65,12 @@ TEST(Frame, RandomInputReplaysExactlyFromItsSeed) {
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
 }
+
+TEST(Frame, DriverFailsTheNextStepAfterAGotoToAMissingLabel) {
+    rt::testing::Driver d;
+    auto c = make<Clip>(2);
+    c->addFrameScript(2, [&] { c->gotoAndStop("nowhere"); });
+    d.show(c);
+    EXPECT_THROW(d.frames(1), rt::testing::DriverError);
+    EXPECT_NO_THROW(d.frames(1)) << "reported once";
+}

@@ -23,6 +23,9 @@ struct DriverError : std::runtime_error {
 struct DriverOptions {
     std::filesystem::path publishDir;  // empty: the build's Publish folder
     std::filesystem::path storeDir;    // empty: a fresh temporary folder, removed afterwards
+    // A go-to to a label the clip lacks, or a runaway go-to loop, fails the next input or
+    // time step with a DriverError (in the game they are only traced).
+    bool failOnTimelineErrors = true;
 };
 
 class Driver {
@@ -86,7 +89,10 @@ class Driver {
     int randomInput(unsigned seed, int events, const std::function<void()>& check = {});
 
   private:
+    void checkTimeline();
     std::filesystem::path tempStore_;
+    bool failOnTimelineErrors_;
+    std::shared_ptr<std::string> timelineError_ = std::make_shared<std::string>();
     std::shared_ptr<std::vector<std::string>> traces_;
     TraceSink previousSink_;
     std::unique_ptr<Runtime> runtime_;
