@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "raster_cache.h"
 #include "rt/bitmap.h"
 #include "rt/clip.h"
 #include "rt/shape.h"
@@ -56,6 +58,27 @@ bool needsGroup(const DisplayObject& obj) {
     return false;
 }
 
+// Device area of own content: antialiased edges, snapping and glyph overhang reach a little out.
+Rect contentArea(const Matrix& m, const Rect& own) {
+    return inflate(bboxOf(m, own), 2, 2);
+}
+
+// Everything a text field's pixels depend on.
+std::string fieldLook(const TextField& f, bool caret) {
+    std::string k = f.text();
+    k += '\x1f';
+    k += f.font();
+    for (double v : {f.size(), f.boxWidth(), f.boxHeight()}) k += ';' + std::to_string(v);
+    for (uint32_t v : {f.color(), f.borderColor(), f.backgroundColor()})
+        k += ';' + std::to_string(v);
+    k += f.bold() ? 'b' : '-';
+    k += f.wordWrap() ? 'w' : '-';
+    k += f.border() ? 'r' : '-';
+    k += caret ? 'c' : '-';
+    k += char('0' + int(f.align()));
+    return k;
+}
+
 }  // namespace
 
 Rect roundOut(const Rect& r) {
@@ -67,7 +90,7 @@ Rect roundOut(const Rect& r) {
 Rect Painter::visualBounds(DisplayObject& obj, const Matrix& m, bool withOwnGlow) const {
     Rect out;
     Rect own = obj.contentBounds();
-    if (!own.empty()) out = inflate(bboxOf(m, own), 1, 1);  // antialiased edges
+    if (!own.empty()) out = contentArea(m, own);
     if (obj.isContainer()) {
         for (const auto& child : static_cast<Container&>(obj).children()) {
             if (!child->visible() || child->alpha() <= 0) continue;
@@ -133,9 +156,22 @@ void Painter::paintObject(DisplayObject& obj, const Matrix& m, double alpha, boo
 
 void Painter::paintContent(DisplayObject& obj, const Matrix& m, double alpha) {
     if (const Graphics* g = graphicsOf(obj)) {
-        if (!g->empty()) drawGraphics(cr_, *g, m, alpha);
+        if (g->empty()) return;
+        if (!opt_.cache) return drawGraphics(cr_, *g, m, alpha);
+        RasterKey key;
+        key.version = g->version();
+        opt_.cache->draw(
+            cr_, std::move(key), m, contentArea(m, g->bounds()), alpha,
+            [g](cairo_t* c, const Matrix& mm, double a) { drawGraphics(c, *g, mm, a); });
     } else if (const auto* f = dynamic_cast<const TextField*>(&obj)) {
-        drawTextField(cr_, *f, m, alpha, f == opt_.focus && f->type() == TextField::Type::Input);
+        bool caret = f == opt_.focus && f->type() == TextField::Type::Input;
+        if (!opt_.cache) return drawTextField(cr_, *f, m, alpha, caret);
+        RasterKey key;
+        key.look = fieldLook(*f, caret);
+        opt_.cache->draw(cr_, std::move(key), m, contentArea(m, f->contentBounds()), alpha,
+                         [f, caret](cairo_t* c, const Matrix& mm, double a) {
+                             drawTextField(c, *f, mm, a, caret);
+                         });
     } else if (const auto* b = dynamic_cast<const Bitmap*>(&obj)) {
         drawBitmap(cr_, *b, m, alpha);
     }

@@ -17,11 +17,14 @@ class Bitmap;
 
 namespace rt::render {
 
+class RasterCache;
+
 struct PaintOptions {
     bool glow = true;  // draw glow filters
     // Device rectangles to draw; subtrees outside them are skipped. Empty: everything.
     std::vector<Rect> clip;
     const TextField* focus = nullptr;  // the field that shows a caret
+    RasterCache* cache = nullptr;      // keeps unchanged contents as pixels
 };
 
 class Painter {

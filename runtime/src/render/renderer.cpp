@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "painter.h"
+#include "raster_cache.h"
 #include "rt/render.h"
 #include "rt/stage.h"
 #include "rt/text_field.h"
@@ -67,6 +68,7 @@ std::vector<Rect> normalise(const std::vector<Rect>& in, int width, int height) 
 struct Renderer::Impl {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
+    render::RasterCache cache;
 
     // Clears `rects` (all when empty) to the background and paints the tree inside them.
     unsigned long draw(Stage& stage, const std::vector<Rect>& rects, int w, int h) {
@@ -88,9 +90,11 @@ struct Renderer::Impl {
         bool whole = rects.size() == 1 && rects[0] == Rect{0, 0, double(w), double(h)};
         if (!whole) opt.clip = rects;
         opt.focus = stage.focus();
+        opt.cache = &cache;
         render::Painter painter(cr, std::move(opt));
         painter.paint(stage, Matrix{});
         cairo_restore(cr);
+        cache.endFrame();
         cairo_surface_flush(surface);
         return painter.drawn();
     }
