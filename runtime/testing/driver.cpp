@@ -52,7 +52,9 @@ DisplayObject* findNamed(DisplayObject* from, std::string_view name) {
 }
 }  // namespace
 
-Driver::Driver(DriverOptions options) : traces_(std::make_shared<std::vector<std::string>>()) {
+Driver::Driver(DriverOptions options)
+    : failOnTimelineErrors_(options.failOnTimelineErrors),
+      traces_(std::make_shared<std::vector<std::string>>()) {
     if (options.storeDir.empty()) {
         tempStore_ = makeTempDir();
         options.storeDir = tempStore_;
@@ -114,11 +116,20 @@ void Driver::unload() {
     if (loader_) loader_->unloadAndStop();
 }
 
+void Driver::checkTimeline() {
+    if (!failOnTimelineErrors_ || timelineError_->empty()) return;
+    std::string error = *timelineError_;
+    timelineError_->clear();
+    throw DriverError("timeline error: " + error);
+}
+
 void Driver::advance(double ms) {
     runtime_->advance(ms);
+    checkTimeline();
 }
 void Driver::frames(int n) {
     for (int i = 0; i < n; ++i) runtime_->frame();
+    checkTimeline();
 }
 
 DisplayObject* Driver::find(const std::string& path) {

@@ -219,3 +219,24 @@ TEST_F(EventsTest, DriverRefusesClicksThatCannotLand) {
     }
     EXPECT_THROW(d.click("nothing.here"), rt::testing::DriverError);
 }
+
+TEST_F(EventsTest, InputFieldTakesFocusByClickThenTypingAndBackspace) {
+    auto field = make<TextField>(120, 24);
+    field->setName("answer");
+    field->setType(TextField::Type::Input);
+    field->setPosition(10, 10);
+    auto elsewhere = box("elsewhere", 300, 300, 50, 50);
+    d.show(field);
+    d.show(elsewhere);
+    EXPECT_THROW(d.type("12"), rt::testing::DriverError) << "nothing has focus yet";
+    d.click("answer");
+    EXPECT_EQ(d.stage().focus(), field.get());
+    d.type("42");
+    d.backspace();
+    d.type("7");
+    EXPECT_EQ(field->text(), "47");
+    d.click("elsewhere");
+    EXPECT_EQ(d.stage().focus(), nullptr);
+    d.stage().textInput("9");
+    EXPECT_EQ(field->text(), "47") << "typing without focus goes nowhere";
+}
