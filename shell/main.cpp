@@ -12,24 +12,19 @@
 #include "rt/runtime.h"
 #include "rt/sdl_audio.h"
 #include "rt/stage.h"
+#include "shell_root.h"
 
 namespace {
 
-// The first clip on the stage.
-rt::DisplayObjectPtr makeEntryClip(rt::Runtime& runtime) {
-    auto clip = rt::make<rt::Clip>();
-    rt::Graphics& g = clip->graphics();
-    g.beginLinearFill({{0, 0x1E3A4C}, {1, 0x0E1C26}}, 0, 0, 0, rt::Stage::kHeight);
-    g.drawRect(0, 0, rt::Stage::kWidth, rt::Stage::kHeight);
-    g.endFill();
-    g.drawText({.text = "Tarnwick",
-                .x = rt::Stage::kWidth / 2.0,
-                .y = 190,
-                .size = 64,
-                .color = 0xF2E6C8,
-                .bold = true,
-                .align = 1});
-    return clip;
+// The first clip on the stage: the shell, with the advert settings from the command line.
+rt::DisplayObjectPtr makeEntryClip(const tarnwick::Options& options) {
+    shell::ShellSettings settings;
+    settings.ads = options.ads;
+    if (!options.adPublisherId.empty()) settings.publisherId = options.adPublisherId;
+    if (!options.adBannerUnitId.empty()) settings.bannerUnitId = options.adBannerUnitId;
+    if (!options.adInterstitialUnitId.empty())
+        settings.interstitialUnitId = options.adInterstitialUnitId;
+    return shell::makeShellRoot(settings);
 }
 
 }  // namespace
@@ -62,7 +57,7 @@ int main(int argc, char** argv) {
             std::fputs("tarnwick: cannot open the window\n", stderr);
             status = 1;
         } else {
-            runtime.stage().addChild(makeEntryClip(runtime));
+            runtime.stage().addChild(makeEntryClip(options));
             status = app.run();
         }
     }

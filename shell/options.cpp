@@ -45,6 +45,10 @@ std::string usage() {
            "  --window         a resizable window instead of full screen\n"
            "  --mute           no sound\n"
            "  --frames N       run N frames, then quit\n"
+           "  --ads MODE       adverts: none (default) or local (a stand-in)\n"
+           "  --ad-publisher ID     publisher account: pub- and 16 digits\n"
+           "  --ad-banner ID        banner ad unit: ca-app-pub-, 16 digits, /, 10 digits\n"
+           "  --ad-interstitial ID  interstitial ad unit, of the same form\n"
            "  --help           this text\n";
 }
 
@@ -67,6 +71,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
         } else if (arg == "--publish" || arg == "--store-dir") {
             if (!hasValue || args[i + 1].empty()) return fail(arg + " needs a folder");
             (arg == "--publish" ? o.publishDir : o.storeDir) = args[++i];
+        } else if (arg == "--ads") {
+            if (!hasValue || (args[i + 1] != "none" && args[i + 1] != "local"))
+                return fail("--ads needs none or local");
+            o.ads = args[++i];
+        } else if (arg == "--ad-publisher" || arg == "--ad-banner" || arg == "--ad-interstitial") {
+            if (!hasValue || args[i + 1].empty()) return fail(arg + " needs an identifier");
+            (arg == "--ad-publisher" ? o.adPublisherId
+             : arg == "--ad-banner"  ? o.adBannerUnitId
+                                     : o.adInterstitialUnitId) = args[++i];
         } else if (arg == "--frames") {
             if (!hasValue) return fail("--frames needs a number");
             const std::string& v = args[++i];

@@ -13,6 +13,10 @@ struct Options {
     bool windowed = false;
     bool muted = false;
     long frames = 0;  // a bounded run of this many frames; 0 runs until the window closes
+    // Adverts: "none" (this machine has no advertising service) or "local" (a stand-in).
+    // Empty identifiers keep the shell's placeholders.
+    std::string ads = "none";
+    std::string adPublisherId, adBannerUnitId, adInterstitialUnitId;
 };
 
 // What the defaults are made from.
