@@ -15,7 +15,7 @@ function(tarnwick_level_thumbnail module_target number)
   set(out ${TARNWICK_PUBLISH_DIR}/Thumb/${n}.png)
   add_custom_command(
     OUTPUT ${out}
-    COMMAND tarnwick-thumbs --publish ${TARNWICK_PUBLISH_DIR}
+    COMMAND tarnwick-thumbs --publish $<TARGET_FILE_DIR:${module_target}>
             --module $<TARGET_FILE_NAME:${module_target}> --out ${out}
     DEPENDS ${module_target} tarnwick-thumbs
     COMMENT "Thumbnail ${n} from ${module_target}"
