@@ -52,7 +52,9 @@ json wrap(const StoreValue& value) {
 StoreValue unwrap(const json& j, int depth) {
     if (depth > kMaxDepth) throw std::runtime_error("lists nested too deeply");
     if (!j.is_object() || j.size() != 1) throw std::runtime_error("a value is not a typed entry");
-    const auto& [kind, v] = *j.items().begin();
+    const auto entry = j.begin();
+    const std::string& kind = entry.key();
+    const json& v = entry.value();
     if (kind == "null" && v.is_null()) return {};
     if (kind == "bool" && v.is_boolean()) return StoreValue(v.get<bool>());
     if (kind == "number") {

@@ -149,7 +149,7 @@ struct BadFile {
 TEST_F(StoreTest, BadFileOpensEmptyAndIsKeptAside) {
     const std::vector<BadFile> cases = {
         {"truncated", R"({"version":1,"values":{"saved":{"text":"sav)"},
-        {"garbage", std::string("\x00\xff\xfe not json at all", 21)},
+        {"garbage", std::string("\x00\xff\xfe not json at all", 19)},
         {"empty", ""},
         {"top-level list", "[1, 2, 3]"},
         {"unwrapped value", R"({"version":1,"values":{"saved":"saved"}})"},
