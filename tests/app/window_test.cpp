@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -138,6 +139,28 @@ TEST_F(WindowTest, PresentsOnlyWhatChanged) {
     EXPECT_EQ(shownAt(350, 240), kRed) << "the old place is redrawn";
     EXPECT_EQ(shownAt(650, 240), kBlue);
     EXPECT_FALSE(app->present());
+}
+
+TEST_F(WindowTest, RedrawingWhatChangedMatchesRedrawingEverything) {
+    open(1920, 1080);  // scale 2.25: window pixels fall between stage pixels
+    ASSERT_TRUE(app->present(true));
+    button->setPosition(333.3, 121.7);
+    button->setRotation(20);
+    ASSERT_TRUE(app->present());
+    int w = 0, h = 0;
+    const std::vector<uint32_t> partial = app->readPixels(w, h);
+    ASSERT_TRUE(app->present(true));
+    const std::vector<uint32_t> whole = app->readPixels(w, h);
+    ASSERT_EQ(partial.size(), size_t(1920 * 1080));
+    // Equal but for rounding: the scaler steps its sample position along each area it draws,
+    // so the lowest bits may differ; a pixel left stale would differ by far more.
+    int worst = 0;
+    for (size_t i = 0; i < whole.size(); ++i)
+        for (int shift : {0, 8, 16})
+            worst = std::max(worst, std::abs(int((partial[i] >> shift) & 0xFF) -
+                                             int((whole[i] >> shift) & 0xFF)));
+    EXPECT_LE(worst, 2);
+    EXPECT_EQ(shownAt(400, 200), kBlue);
 }
 
 TEST_F(WindowTest, PointerInputArrivesInStageCoordinates) {

@@ -13,6 +13,7 @@
 #include "rt/runtime.h"
 #include "rt/stage.h"
 #include "rt/trace.h"
+#include "stage_scaler.h"
 
 namespace rt {
 
@@ -21,7 +22,7 @@ namespace {
 // After a slow frame the missed frames run in order, but no more than this many at once;
 // beyond that the game slows down rather than spiralling.
 constexpr int kMaxCatchUpFrames = 5;
-// More dirty rectangles than this are uploaded as their union.
+// More dirty rectangles than this are redrawn as their union.
 constexpr size_t kMaxUploadRects = 16;
 
 std::string sdlError(const char* what) {
@@ -36,9 +37,13 @@ struct App::Impl {
     Runtime& runtime;
     AppOptions options;
     Renderer stageRenderer{Stage::kWidth, Stage::kHeight};
+    StageScaler scaler{Stage::kWidth, Stage::kHeight};
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    // The window's framebuffer; a new one after each resize.
+    SDL_Surface* surface = nullptr;
+    // Scaled pixels for a framebuffer whose format is not 32-bit RGB (converted from here).
+    std::vector<uint32_t> staging;
+    bool direct = false;
     SDL_Cursor* handCursor = nullptr;
     SDL_Cursor* arrowCursor = nullptr;
     bool handShown = false;
@@ -47,35 +52,30 @@ struct App::Impl {
     int outputWidth = 0, outputHeight = 0;
     int windowWidth = 0, windowHeight = 0;
     bool quit = false;
-    bool repaint = true;  // the window lost its contents (exposed, resized)
+    bool repaint = true;  // the whole window needs drawing (new, exposed, resized)
     unsigned long frames = 0;
     unsigned long presents = 0;
 
     Stage& stage() { return runtime.stage(); }
 
-    bool createTexture() {
-        if (texture) SDL_DestroyTexture(texture);
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    Stage::kWidth, Stage::kHeight);
-        if (!texture) {
-            trace(sdlError("Cannot create the stage texture"));
+    bool acquireSurface() {
+        surface = SDL_GetWindowSurface(window);
+        repaint = true;
+        if (!surface) {
+            trace(sdlError("Cannot draw into the window"));
+            outputWidth = outputHeight = 0;
+            fit = letterbox(0, 0);
             return false;
         }
-        // The stage is opaque: copy its pixels as they are.
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        stage().markAllDirty();
-        repaint = true;
-        return true;
-    }
-
-    void updateFit() {
         SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-        if (SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight) != 0) {
-            outputWidth = windowWidth;
-            outputHeight = windowHeight;
-        }
+        outputWidth = surface->w;
+        outputHeight = surface->h;
         fit = letterbox(outputWidth, outputHeight);
-        repaint = true;
+        scaler.setFit(fit);
+        const Uint32 format = surface->format->format;
+        direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+        staging.assign(direct ? 0 : size_t(outputWidth) * outputHeight, 0xFF000000u);
+        return true;
     }
 
     // Mouse positions come in window units; on a high-density display the output has more pixels.
@@ -88,26 +88,87 @@ struct App::Impl {
         return fit.toStage({px, py});
     }
 
-    void upload(const Rect& r) {
-        const int x0 = std::max(0, int(std::floor(r.x)));
-        const int y0 = std::max(0, int(std::floor(r.y)));
-        const int x1 = std::min(Stage::kWidth, int(std::ceil(r.right())));
-        const int y1 = std::min(Stage::kHeight, int(std::ceil(r.bottom())));
-        if (x1 <= x0 || y1 <= y0) return;
-        const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
-        const int stride = stageRenderer.stride();
-        const uint8_t* first = stageRenderer.pixels() + size_t(y0) * stride + size_t(x0) * 4;
-        SDL_UpdateTexture(texture, &area, first, stride);
+    // Black bars around the stage; the stage's own rectangle is covered by its pixels.
+    void fillBars() {
+        const Letterbox& f = fit;
+        const SDL_Rect bars[] = {
+            {0, 0, outputWidth, f.y},                                         // above
+            {0, f.y + f.height, outputWidth, outputHeight - f.y - f.height},  // below
+            {0, f.y, f.x, f.height},                                          // left
+            {f.x + f.width, f.y, outputWidth - f.x - f.width, f.height}};     // right
+        const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
     }
 
-    void uploadDirty(const std::vector<Rect>& rects) {
+    // Scales one window area of the stage into the framebuffer.
+    void draw(const PixelRect& area) {
+        if (area.empty()) return;
+        const uint8_t* source = stageRenderer.pixels();
+        const int sourceStride = stageRenderer.stride();
+        if (direct) {
+            scaler.scale(
+                source, sourceStride,
+                {static_cast<uint8_t*>(surface->pixels), outputWidth, outputHeight, surface->pitch},
+                area);
+            return;
+        }
+        scaler.scale(source, sourceStride,
+                     {reinterpret_cast<uint8_t*>(staging.data()), outputWidth, outputHeight,
+                      outputWidth * 4},
+                     area);
+        const int bpp = surface->format->BytesPerPixel;
+        SDL_ConvertPixels(area.x1 - area.x0, area.y1 - area.y0, SDL_PIXELFORMAT_RGB888,
+                          staging.data() + size_t(area.y0) * outputWidth + area.x0, outputWidth * 4,
+                          surface->format->format,
+                          static_cast<uint8_t*>(surface->pixels) +
+                              size_t(area.y0) * surface->pitch + size_t(area.x0) * bpp,
+                          surface->pitch);
+    }
+
+    // The window areas that changed stage rectangles cover.
+    std::vector<PixelRect> reach(const std::vector<Rect>& rects) const {
+        std::vector<PixelRect> areas;
         if (rects.size() > kMaxUploadRects) {
             Rect all = rects.front();
             for (const Rect& r : rects) all = all.unite(r);
-            upload(all);
-            return;
+            areas.push_back(scaler.reach(all.x, all.y, all.width, all.height));
+        } else {
+            for (const Rect& r : rects) areas.push_back(scaler.reach(r.x, r.y, r.width, r.height));
         }
-        for (const Rect& r : rects) upload(r);
+        std::erase_if(areas, [](const PixelRect& a) { return a.empty(); });
+        return areas;
+    }
+
+    bool present(bool force) {
+        if (!surface && !acquireSurface()) return false;
+        const std::vector<Rect> dirty = stageRenderer.render(stage());
+        const bool whole = force || repaint;
+        if (!whole && dirty.empty()) return false;
+        const std::vector<PixelRect> areas =
+            whole ? std::vector<PixelRect>{{fit.x, fit.y, fit.x + fit.width, fit.y + fit.height}}
+                  : reach(dirty);
+        if (whole) fillBars();
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        for (const PixelRect& area : areas) draw(area);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        int result;
+        if (whole) {
+            result = SDL_UpdateWindowSurface(window);
+        } else {
+            std::vector<SDL_Rect> rects;
+            for (const PixelRect& a : areas)
+                rects.push_back({a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0});
+            result = SDL_UpdateWindowSurfaceRects(window, rects.data(), int(rects.size()));
+        }
+        if (result != 0) {
+            // The framebuffer went with a resize not yet seen: draw everything into the new one.
+            acquireSurface();
+            return false;
+        }
+        repaint = false;
+        ++presents;
+        return true;
     }
 
     void handle(const SDL_Event& e) {
@@ -122,7 +183,7 @@ struct App::Impl {
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
-                        updateFit();
+                        acquireSurface();
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SHOWN:
@@ -160,12 +221,6 @@ struct App::Impl {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_BACKSPACE) stage().backspace();
                 break;
-            case SDL_RENDER_TARGETS_RESET:
-                repaint = true;
-                break;
-            case SDL_RENDER_DEVICE_RESET:
-                createTexture();  // textures are gone with the device
-                break;
             default:
                 break;
         }
@@ -184,8 +239,6 @@ App::App(Runtime& runtime, AppOptions options) : impl_(std::make_unique<Impl>(ru
 
 App::~App() {
     Impl& a = *impl_;
-    if (a.texture) SDL_DestroyTexture(a.texture);
-    if (a.renderer) SDL_DestroyRenderer(a.renderer);
     if (a.window) SDL_DestroyWindow(a.window);
     if (a.handCursor) SDL_FreeCursor(a.handCursor);
     if (a.arrowCursor) SDL_FreeCursor(a.arrowCursor);
@@ -200,7 +253,8 @@ bool App::open() {
     if (a.window) return true;
     // Landscape only: the screen does not turn with the device.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Software rendering all the way: the window's own framebuffer, not a GL texture behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         trace(sdlError("Cannot start the video system"));
         return false;
@@ -217,17 +271,13 @@ bool App::open() {
         trace(sdlError("Cannot open the window"));
         return false;
     }
-    // Software rendering: the stage is drawn by cairo and only copied and scaled here.
-    a.renderer = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!a.renderer) {
-        trace(sdlError("Cannot create the renderer"));
-        return false;
-    }
-    if (!a.createTexture()) return false;
+    // Software rendering: cairo draws the stage, and its pixels are scaled straight into the
+    // window's framebuffer.
+    if (!a.acquireSurface()) return false;
+    a.stage().markAllDirty();
     a.handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     a.arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     SDL_StartTextInput();
-    a.updateFit();
     return true;
 }
 
@@ -239,19 +289,7 @@ bool App::pumpEvents() {
 }
 
 bool App::present(bool force) {
-    Impl& a = *impl_;
-    if (!a.renderer || !a.texture) return false;
-    const std::vector<Rect> dirty = a.stageRenderer.render(a.stage());
-    a.uploadDirty(dirty);
-    if (dirty.empty() && !force && !a.repaint) return false;
-    SDL_SetRenderDrawColor(a.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(a.renderer);
-    const SDL_Rect target{a.fit.x, a.fit.y, a.fit.width, a.fit.height};
-    SDL_RenderCopy(a.renderer, a.texture, nullptr, &target);
-    SDL_RenderPresent(a.renderer);
-    a.repaint = false;
-    ++a.presents;
-    return true;
+    return impl_->window && impl_->present(force);
 }
 
 int App::run() {
@@ -299,15 +337,18 @@ void App::outputSize(int& width, int& height) const {
 }
 
 std::vector<uint32_t> App::readPixels(int& width, int& height) const {
-    width = impl_->outputWidth;
-    height = impl_->outputHeight;
-    std::vector<uint32_t> pixels(size_t(std::max(0, width)) * std::max(0, height));
-    if (!impl_->renderer || pixels.empty() ||
-        SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                             width * 4) != 0) {
-        width = height = 0;
-        return {};
-    }
+    SDL_Surface* surface = impl_->surface;
+    width = height = 0;
+    if (!surface) return {};
+    std::vector<uint32_t> pixels(size_t(surface->w) * surface->h);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const int failed =
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data(), surface->w * 4);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (failed) return {};
+    width = surface->w;
+    height = surface->h;
     return pixels;
 }
 
