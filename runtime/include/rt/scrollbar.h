@@ -11,7 +11,7 @@ class ScrollBar : public Clip {
   public:
     ScrollBar(double height = 200, double width = 16);
     double position() const { return position_; }
-    void setPosition(double p);  // does not call the callback
+    void setPosition(double p);        // does not call the callback
     using DisplayObject::setPosition;  // setPosition(x, y) still places it
     void onScroll(std::function<void(double)> fn) { callback_ = std::move(fn); }
     double trackHeight() const { return height_; }
