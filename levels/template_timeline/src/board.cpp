@@ -8,7 +8,7 @@
 
 namespace timeline {
 
-BoardItem::BoardItem(std::string name, Drawing draw) : rt::Clip(1) {
+BoardItem::BoardItem(std::string name, const Drawing& draw) : rt::Clip(1) {
     setName(std::move(name));
     if (draw) draw(graphics());
 }

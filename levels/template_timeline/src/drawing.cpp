@@ -2,7 +2,7 @@
 
 namespace timeline {
 
-void placeAnimation(rt::Clip& clip, int frames, Animation draw) {
+void placeAnimation(rt::Clip& clip, int frames, const Animation& draw) {
     if (!draw) return;
     for (int f = 1; f <= frames; ++f) {
         rt::Graphics g;
@@ -11,7 +11,7 @@ void placeAnimation(rt::Clip& clip, int frames, Animation draw) {
     }
 }
 
-rt::DisplayObjectPtr makePicture(Drawing draw, std::string name) {
+rt::DisplayObjectPtr makePicture(const Drawing& draw, std::string name) {
     auto clip = rt::make<rt::Clip>(1);
     if (draw) draw(clip->graphics());
     clip->setName(std::move(name));

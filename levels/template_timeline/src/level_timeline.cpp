@@ -1,6 +1,8 @@
 // Screens, the walk between pages, close-ups and item views, and the level's fields.
 #include "timeline/level_timeline.h"
 
+#include <rt/runtime.h>
+#include <rt/synth.h>
 #include <rt/trace.h>
 
 #include "timeline/zoom_hotspot.h"
@@ -58,6 +60,8 @@ std::shared_ptr<LevelTimeline> makeLevel(const LevelRules& rules, const LevelCon
 LevelTimeline::LevelTimeline(const LevelRules& rules, const LevelContent& content)
     : rules_(rules), flags_(rules.flags) {
     for (const auto& f : rules_.returnFields) returnFields_[f] = 1;
+    // The level's library sounds: the music loop soundBg and the click ShootingSound.
+    if (rt::hasRuntime()) rt::synth::registerLibrary(rt::runtime().mixer());
     layOutFrames();
     if (content.placeScenes) content.placeScenes(*this);
     placeControls(content);
@@ -73,7 +77,7 @@ void LevelTimeline::layOutFrames() {
     addLabel(kMainFrame, "main");
     for (int p = 1; p <= l.pages; ++p)
         addLabel(kFirstPageFrame + p - 1, "page" + std::to_string(p));
-    if (l.exitScene) addLabel(l.exitScene->frame, l.exitScene->label);
+    if (l.exitScene.frame) addLabel(l.exitScene.frame, l.exitScene.label);
     for (int z = 1; z <= l.closeUps; ++z) addLabel(l.closeUpFrame + z - 1, "z" + std::to_string(z));
     for (const auto& v : rules_.innerViews) {
         int n = viewNumber(v.label);
@@ -86,7 +90,7 @@ void LevelTimeline::layOutFrames() {
     addLabel(l.congFrame, "cong");
 
     lastGameFrame_ = kFirstPageFrame + l.pages - 1;
-    if (l.exitScene) lastGameFrame_ = std::max(lastGameFrame_, l.exitScene->frame);
+    lastGameFrame_ = std::max(lastGameFrame_, l.exitScene.frame);
     if (l.closeUps) lastGameFrame_ = std::max(lastGameFrame_, l.closeUpFrame + l.closeUps - 1);
     for (const auto& v : rules_.innerViews)
         lastGameFrame_ = std::max(lastGameFrame_, frameOf(v.label));
@@ -96,7 +100,7 @@ void LevelTimeline::layOutFrames() {
     addFrameScript(kMainFrame, [this] { newGame(); });
     for (int p = 1; p <= l.pages; ++p)
         addFrameScript(kFirstPageFrame + p - 1, [this, p] { onPage(p); });
-    if (l.exitScene) addFrameScript(l.exitScene->frame, [this] { onExitScene(); });
+    if (l.exitScene.frame) addFrameScript(l.exitScene.frame, [this] { onExitScene(); });
     for (int z = 1; z <= l.closeUps; ++z)
         addFrameScript(l.closeUpFrame + z - 1, [this, z] { onCloseUp(z); });
     for (size_t i = 0; i < rules_.innerViews.size(); ++i) {

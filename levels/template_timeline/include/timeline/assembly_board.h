@@ -12,7 +12,8 @@ namespace timeline {
 struct BoardPart {
     std::string name;  // as the board item ("p1")
     double x = 0, y = 0;
-    Drawing draw = nullptr;
+    double scale = 1;
+    Drawing draw;
 };
 
 struct AssemblyBoardRow {
@@ -21,7 +22,7 @@ struct AssemblyBoardRow {
     std::vector<BoardPart> parts;
     int finalFrame = 2;
     Reward reward;
-    Animation draw = nullptr;
+    Animation draw;
 };
 
 class AssemblyBoard : public RoleClip {

@@ -15,7 +15,7 @@ namespace timeline {
 // by the middle.
 class BoardItem : public rt::Clip {
   public:
-    BoardItem(std::string name, Drawing draw);
+    BoardItem(std::string name, const Drawing& draw);
     // Home place on the board, put there by Main.
     double posX = 0, posY = 0;
 };
@@ -23,7 +23,7 @@ class BoardItem : public rt::Clip {
 struct BoardItemArt {
     std::string name;
     double x = 0, y = 0;  // home place in the board's coordinates
-    Drawing draw = nullptr;
+    Drawing draw;
 };
 
 class InventoryBoard : public rt::Clip {

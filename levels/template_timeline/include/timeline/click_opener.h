@@ -13,7 +13,7 @@ struct ClickOpenerRow {
     std::string openFlag;
     int finalFrame = 2;
     Reward reward;
-    Animation draw = nullptr;
+    Animation draw;
 };
 
 class ClickOpener : public RoleClip {

@@ -11,7 +11,7 @@ struct EndingClipRow {
     std::string name;
     int lastFrame = 2;
     bool waits = true;  // stops on frame 1 until a drop rule starts it
-    Animation draw = nullptr;
+    Animation draw;
 };
 
 class EndingClip : public RoleClip {

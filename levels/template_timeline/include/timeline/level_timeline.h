@@ -2,6 +2,7 @@
 // LevelTimeline: the outermost clip of a timeline level and its own controller. Its labelled
 // frames are the level's screens, its fields the level's state, its operations answer every
 // control of the level.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ class LevelTimeline;
 struct LevelContent {
     std::vector<BoardItemArt> board;
     // Places the level's own scenes (art, hotspots, scene clips) under the template's controls.
-    void (*placeScenes)(LevelTimeline&) = nullptr;
+    std::function<void(LevelTimeline&)> placeScenes;
 };
 
 class LevelTimeline : public rt::Clip {

@@ -9,7 +9,7 @@ namespace timeline {
 
 struct PickUpRow {
     std::string name;
-    Drawing draw = nullptr;
+    Drawing draw;
 };
 
 class PickUpClip : public RoleClip {

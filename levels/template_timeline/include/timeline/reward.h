@@ -14,7 +14,7 @@ struct Reward {
     std::string item;  // empty: the container offers no reward child
     double x = 0, y = 0;
     double scale = 1;
-    Drawing draw = nullptr;
+    Drawing draw;
     std::vector<std::string> alsoSets;  // a content-taken flag (ConsumeOnClose)
     std::string clearsLock;             // an AssemblyView's close lock
     std::vector<std::string> consumes;  // ConsumeInClip: spent board items hidden for good

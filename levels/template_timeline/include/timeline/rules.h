@@ -23,12 +23,12 @@ struct ExitScene {
 
 // Frames 1 "start", 9 "help" and 16 "main" are the same in every level; pages follow from 17.
 struct Layout {
-    int pages = 1;                       // "page1" .. "pageN", one frame each from 17
-    std::optional<ExitScene> exitScene;  // entered only by a drop rule
-    int closeUps = 0;                    // "z1" .. "zN", one frame each
-    int closeUpFrame = 0;                // frame of "z1"
-    int innerViewFrame = 0;              // frame of the first InnerView label, "z(N+1)"
-    int congFrame = 0;                   // the EndScreen, and the last frame
+    int pages = 1;           // "page1" .. "pageN", one frame each from 17
+    ExitScene exitScene;     // entered only by a drop rule; frame 0: none
+    int closeUps = 0;        // "z1" .. "zN", one frame each
+    int closeUpFrame = 0;    // frame of "z1"
+    int innerViewFrame = 0;  // frame of the first InnerView label, "z(N+1)"
+    int congFrame = 0;       // the EndScreen, and the last frame
 };
 
 inline constexpr int kStartFrame = 1;

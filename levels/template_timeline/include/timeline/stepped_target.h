@@ -21,7 +21,7 @@ struct SteppedTargetRow {
     std::vector<StopFrame> stops;  // the first stands on frame 1, the last is the final one
     std::vector<std::string> setsAtEnd;
     Reward reward;
-    Animation draw = nullptr;
+    Animation draw;
 };
 
 class SteppedTarget : public RoleClip {

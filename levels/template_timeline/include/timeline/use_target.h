@@ -15,7 +15,7 @@ struct UseTargetRow {
     int finalFrame = 2;
     Reward reward;
     std::vector<std::string> setsAtEnd;  // a clue flag set on the final frame
-    Animation draw = nullptr;
+    Animation draw;
 };
 
 class UseTarget : public RoleClip {

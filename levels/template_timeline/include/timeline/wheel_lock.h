@@ -30,7 +30,7 @@ struct WheelLockRow {
     std::vector<std::string> faces;            // what each wheel frame shows
     uint32_t color = 0;
     double wheelX = 0, wheelY = 0, wheelW = 40, wheelH = 56, wheelGap = 8;
-    Animation draw = nullptr;
+    Animation draw;
 };
 
 class WheelLock : public RoleClip {

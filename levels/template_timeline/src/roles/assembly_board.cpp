@@ -11,7 +11,11 @@ AssemblyBoard::AssemblyBoard(AssemblyBoardRow row)
                .to = row_.finalFrame,
                .x = part.x,
                .y = part.y,
-               .make = [part] { return makePicture(part.draw, part.name); }});
+               .make = [part] {
+                   auto picture = makePicture(part.draw, part.name);
+                   picture->setScale(part.scale);
+                   return picture;
+               }});
     placeReward(*this, row_.finalFrame, row_.reward);
     addLabel(row_.finalFrame, "end");
     addFrameScript(1, [this] {

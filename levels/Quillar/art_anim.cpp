@@ -1,0 +1,331 @@
+// The scene clips' animations, one drawing per frame, centred on the clip's origin.
+#include <algorithm>
+#include <cmath>
+
+#include <artkit/palette.h>
+
+#include "art.h"
+
+namespace quillar::art {
+
+namespace pal = artkit::palette;
+
+namespace {
+double progress(int frame, int first, int last) {
+    if (last <= first) return 1;
+    return std::clamp(double(frame - first) / double(last - first), 0.0, 1.0);
+}
+
+uint32_t darker(uint32_t c, double k) {
+    auto ch = [&](int s) { return uint32_t(std::clamp(((c >> s) & 0xFF) * k, 0.0, 255.0)) << s; };
+    return ch(16) | ch(8) | ch(0);
+}
+
+// A lidded box seen from the front; t 0 closed, 1 wide open.
+void lidBox(rt::Graphics& g, double halfW, double h, double t, uint32_t body, uint32_t lid,
+            bool bands) {
+    if (t > 0) rect(g, -halfW + 8, -22, 2 * halfW - 16, 24, 0x1A120C, pal::ink, 1.5);
+    rect(g, -halfW, 0, 2 * halfW, h, body, pal::ink, 3, 6);
+    if (bands)
+        for (double bx : {-halfW * 0.6, halfW * 0.6 - 12})
+            rect(g, bx, 0, 12, h, pal::brass, pal::ink, 1);
+    double lidH = 40 * (1 - 0.65 * t), lidY = -40 - 78 * t;
+    rect(g, -halfW - 6, lidY, 2 * halfW + 12, lidH, lid, pal::ink, 3, 8);
+    if (t == 0) rect(g, -12, -12, 24, 30, pal::brass, pal::ink, 2, 4);
+}
+}  // namespace
+
+void boxOpening(rt::Graphics& g, int frame) {
+    lidBox(g, 110, 100, progress(frame, 1, 16), pal::wood, pal::woodLight, false);
+}
+
+void chestOpening(rt::Graphics& g, int frame) {
+    lidBox(g, 150, 110, progress(frame, 1, 10), pal::woodDark, pal::wood, true);
+}
+
+void bundleCut(rt::Graphics& g, int frame) {
+    double t = frame < 2 ? 0 : progress(frame, 2, 30);
+    g.lineStyle(5, pal::stoneDark);
+    g.moveTo(0, -150);
+    g.lineTo(0, -104);
+    g.lineStyle(0);
+    // the page inside
+    rect(g, -62, -96, 124, 188, pal::paper, pal::ink, 2, 4);
+    double flap = 72 * (1 - t) + 6;
+    rect(g, -74 - 70 * t, -104, flap, 204, 0xB08A5A, pal::ink, 2.5, 6);
+    rect(g, 74 + 70 * t - flap, -104, flap, 204, 0xB08A5A, pal::ink, 2.5, 6);
+    if (frame == 1) {
+        g.lineStyle(5, 0xEDE3C8);
+        g.moveTo(-74, -2);
+        g.lineTo(74, -2);
+        g.moveTo(0, -104);
+        g.lineTo(0, 100);
+        g.lineStyle(0);
+        g.beginFill(0xEDE3C8);
+        g.drawCircle(0, -2, 9);
+        g.endFill();
+        text(g, "tied fast", 0, 112, 15, pal::paper, true, 1);
+    } else {
+        // the cut ends of the string
+        g.lineStyle(4, 0xEDE3C8);
+        g.moveTo(-4, -104);
+        g.lineTo(-10, -80);
+        g.moveTo(4, -104);
+        g.lineTo(12, -84);
+        g.lineStyle(0);
+    }
+}
+
+void tvOn(rt::Graphics& g, int frame) {
+    rect(g, -160, -120, 320, 230, 0x2B2B33, pal::ink, 3, 14);
+    rect(g, -142, -104, 284, 186, 0x0B0F12, pal::ink, 2, 8);
+    g.beginFill(pal::red);
+    g.drawCircle(130, 96, 5);
+    g.endFill();
+    text(g, "remote sensor", -150, 88, 11, pal::stone);
+    if (frame == 2 || frame == 3) {
+        g.beginFill(frame == 2 ? pal::stone : pal::white, 0.7);
+        for (int i = 0; i < 260; ++i) {
+            double x = -138 + (i * 97 % 276), y = -100 + (i * 53 % 176);
+            g.drawRect(x, y, 3, 2);
+        }
+        g.endFill();
+    } else if (frame >= 4) {
+        rect(g, -138, -100, 276, 178, 0x173B12, 0, 0, 6);
+        text(g, "channel 4", 0, -92, 15, 0xB9E3A8, true, 1);
+        codeBoxes(g, -112, -54, "7813", kBowlLock, 48);
+    }
+}
+
+namespace {
+void bigGlass(rt::Graphics& g, double cx, double baseY, double level) {
+    const double top = baseY - 150;
+    if (level > 0) {
+        double ly = baseY - 140 * level;
+        double w = 46 - 10 * (baseY - ly) / 150;
+        g.beginFill(pal::white);
+        g.drawPolygon(
+            {{cx - w - 2, ly}, {cx + w + 2, ly}, {cx + 34, baseY - 4}, {cx - 34, baseY - 4}});
+        g.endFill();
+    }
+    g.lineStyle(3, pal::ink);
+    g.beginFill(pal::sky, 0.25);
+    g.drawPolygon({{cx - 50, top}, {cx + 50, top}, {cx + 36, baseY}, {cx - 36, baseY}});
+    g.endFill();
+    g.lineStyle(3, pal::white, 0.7);
+    g.moveTo(cx - 34, top + 16);
+    g.lineTo(cx - 26, baseY - 14);
+    g.lineStyle(0);
+}
+
+void bigBottle(rt::Graphics& g, double x, double y) {
+    rect(g, x - 16, y - 118, 32, 14, 0x2E6FB0, pal::ink, 2, 4);
+    rect(g, x - 14, y - 106, 28, 30, pal::white, pal::ink, 2);
+    rect(g, x - 34, y - 80, 68, 150, pal::white, pal::ink, 3, 14);
+    rect(g, x - 34, y - 40, 68, 40, 0x2E6FB0);
+    text(g, "MILK", x, y - 34, 18, pal::white, true, 1);
+}
+}  // namespace
+
+void milkGlass(rt::Graphics& g, int frame) {
+    const double gx = 90, base = 120;
+    g.beginFill(pal::woodDark, 0.5);
+    g.drawEllipse(gx - 70, base - 10, 140, 24);
+    g.endFill();
+    if (frame == 1) {
+        bigBottle(g, -110, 50);
+        g.lineStyle(2.5, pal::paper, 0.8);
+        g.beginFill(0, 0);
+        g.drawPolygon(
+            {{gx - 50, base - 150}, {gx + 50, base - 150}, {gx + 36, base}, {gx - 36, base}});
+        g.endFill();
+        g.lineStyle(0);
+        text(g, "a glass would stand here", gx, base + 18, 14, pal::paper, true, 1);
+        return;
+    }
+    double level = frame <= 20 ? 0 : frame <= 50 ? progress(frame, 21, 50) : 1;
+    if (frame >= 63) level = 1;
+    bigGlass(g, gx, base, level);
+    if (frame < 63) {
+        double bx = -110, by = 50;
+        if (frame <= 20) {
+            double t = progress(frame, 2, 20);
+            bx += 120 * t, by -= 90 * t;
+        } else if (frame <= 50) {
+            bx = 10, by = -40;
+            g.lineStyle(8, pal::white);
+            g.moveTo(bx + 30, by - 100);
+            g.lineTo(gx - 10, base - 150 + 10);
+            g.lineStyle(0);
+        } else {
+            double t = progress(frame, 51, 62);
+            bx = 10 - 120 * t, by = -40 + 90 * t;
+        }
+        bigBottle(g, bx, by);
+        return;
+    }
+    bigBottle(g, -110, 50);
+    // specks at the bottom of the glass: too small to read without a lens
+    g.beginFill(kRemoteLock);
+    for (int i = 0; i < 4; ++i) g.drawRect(gx - 22 + i * 12, base - 16, 5, 6);
+    g.endFill();
+    if (frame == 63) return;
+    double t = progress(frame, 64, 78);
+    double lx = 200 - (200 - gx) * t, ly = -110 + (base - 40 + 110) * t;
+    double r = 30 + 60 * t;
+    g.lineStyle(10, pal::woodDark);
+    g.moveTo(lx + r * 0.7, ly + r * 0.7);
+    g.lineTo(lx + r * 0.7 + 50, ly + r * 0.7 + 50);
+    g.lineStyle(7, pal::brass);
+    g.beginFill(0xF5F7FA, 0.96);
+    g.drawCircle(lx, ly, r);
+    g.endFill();
+    g.lineStyle(0);
+    if (frame == 78) codeBoxes(g, lx - 74, ly - 22, "9456", kRemoteLock, 32);
+}
+
+void bowlOpening(rt::Graphics& g, int frame) {
+    double t = progress(frame, 1, 36);
+    g.lineStyle(3, pal::ink);
+    g.beginFill(0xE9EEF2);
+    g.moveTo(-130, 0);
+    g.cubicTo(-120, 120, 120, 120, 130, 0);
+    g.closePath();
+    g.endFill();
+    g.lineStyle(0);
+    g.beginFill(0x2E6FB0);
+    g.drawRect(-118, 26, 236, 8);
+    g.endFill();
+    if (t > 0) {
+        g.lineStyle(2, pal::ink);
+        g.beginFill(0x3A3A3A);
+        g.drawEllipse(-126, -16, 252, 32);
+        g.endFill();
+        g.lineStyle(0);
+    }
+    double lx = 190 * t, ly = -70 * t;
+    g.lineStyle(3, pal::ink);
+    g.beginFill(0x6E9FC4);
+    g.moveTo(lx - 134, ly);
+    g.cubicTo(lx - 124, ly - 110, lx + 124, ly - 110, lx + 134, ly);
+    g.closePath();
+    g.endFill();
+    g.beginFill(pal::brass);
+    g.drawCircle(lx, ly - 84, 14);
+    g.endFill();
+    g.lineStyle(0);
+    if (frame == 1) text(g, "lift the lid", 0, 96, 15, pal::paper, true, 1);
+}
+
+void cupboard(rt::Graphics& g, int frame, uint32_t trim) {
+    double t = progress(frame, 1, 13);
+    rect(g, -96, -96, 192, 192, pal::wood, pal::ink, 3, 8);
+    rect(g, -84, -84, 168, 168, 0x1A120C, pal::ink, 1.5, 4);
+    double w = 168 * (1 - 0.85 * t);
+    rect(g, -84, -84, w, 168, trim, pal::ink, 2.5, 4);
+    if (t < 0.5) {
+        g.beginFill(pal::brass);
+        g.drawCircle(-84 + w - 16, 0, 8);
+        g.endFill();
+    }
+}
+
+void inlayBoard(rt::Graphics& g, int frame) {
+    if (frame >= 2) rect(g, -128, -128, 256, 256, pal::brassLight, 0, 0, 20);
+    rect(g, -116, -116, 232, 232, pal::woodDark, pal::ink, 3, 12);
+    for (int n = 1; n <= 4; ++n) {
+        double cx = (n == 1 || n == 3) ? -42 : 42, cy = n <= 2 ? -42 : 42;
+        rect(g, cx - 40, cy - 40, 80, 80, pal::wood, pal::woodLight, 2);
+        text(g, std::to_string(n), cx, cy - 14, 24, pal::woodLight, true, 1);
+    }
+}
+
+void iceBreaking(rt::Graphics& g, int frame) {
+    double t = frame < 2 ? 0 : progress(frame, 2, 30);
+    double spread = t < 0.6 ? 0 : (t - 0.6) / 0.4;
+    auto block = [&](double x, double y, double w, double h) {
+        rect(g, x, y, w, h, 0xCFEAF7, 0x6FA9C9, 3, 10);
+    };
+    if (spread == 0) {
+        block(-110, -110, 220, 220);
+        g.beginFill(pal::white, 0.5);
+        g.drawPolygon({{-96, -96}, {10, -96}, {-96, 10}});
+        g.endFill();
+    } else {
+        double d = 70 * spread;
+        block(-110 - d, -110 - d * 0.3, 105, 105);
+        block(5 + d, -110 - d * 0.2, 105, 105);
+        block(-110 - d * 0.8, 5 + d * 0.4, 105, 105);
+        block(5 + d * 0.9, 5 + d * 0.5, 105, 105);
+    }
+    if (frame < 30) {
+        // the key frozen in the middle
+        g.lineStyle(9, pal::brass, spread > 0 ? 1 : 0.6);
+        g.moveTo(-20, 0);
+        g.lineTo(50, 0);
+        g.beginFill(0, 0);
+        g.drawCircle(-38, 0, 18);
+        g.endFill();
+        g.lineStyle(0);
+    }
+    if (t > 0 && spread == 0) {
+        g.lineStyle(2.5, 0x3A7FA6);
+        int cracks = 1 + int(t * 10);
+        for (int i = 0; i < cracks; ++i) {
+            double a = i * 2.4;
+            g.moveTo(0, 0);
+            g.lineTo(100 * std::cos(a), 100 * std::sin(a));
+        }
+        g.lineStyle(0);
+    }
+    if (frame == 1) text(g, "frozen solid", 0, 118, 15, pal::paper, true, 1);
+}
+
+void exitDoor(rt::Graphics& g) {
+    rect(g, -110, -152, 220, 294, pal::woodDark, pal::ink, 3, 6);
+    rect(g, -96, -138, 192, 266, pal::wood, pal::ink, 2, 4);
+    rect(g, 30, -40, 52, 90, pal::brass, pal::ink, 2.5, 10);
+    g.beginFill(pal::ink);
+    g.drawCircle(56, -8, 10);
+    g.drawPolygon({{50, -4}, {62, -4}, {66, 30}, {46, 30}});
+    g.endFill();
+    text(g, "locked", -40, -20, 18, pal::paper, true, 1);
+}
+
+void escape(rt::Graphics& g, int frame) {
+    double t = progress(frame, 1, 40);
+    double glow = progress(frame, 36, 60);
+    rect(g, -110, -152, 220, 294, 0xFFF4C8, pal::ink, 3, 6);
+    if (glow > 0) {
+        g.beginRadialFill({{0, pal::white, 1}, {1, 0xFFF4C8, 0}}, 0, 0, 120 + 420 * glow);
+        g.drawRect(-400, -200, 800, 404);
+        g.endFill();
+    }
+    double w = 192 * (1 - 0.9 * t);
+    rect(g, -96, -138, w, 266, pal::wood, pal::ink, 2, 4);
+    if (t < 0.3) {
+        rect(g, -96 + w - 80, -40, 52, 90, pal::brass, pal::ink, 2.5, 10);
+        // the key in the lock
+        g.lineStyle(6, pal::brassLight);
+        g.moveTo(-96 + w - 54, -8);
+        g.lineTo(-96 + w - 10, -8);
+        g.lineStyle(0);
+    }
+    if (frame >= 44) text(g, "Free!", 0, -40, 56, pal::woodDark, true, 1);
+}
+
+void lockSafe(rt::Graphics& g, int frame, int finalFrame, uint32_t color,
+              const std::string& plate) {
+    double t = frame < 2 ? 0 : progress(frame, 2, finalFrame);
+    rect(g, -160, -120, 320, 240, color, pal::ink, 3, 14);
+    rect(g, -146, -106, 292, 212, 0x14100C, pal::ink, 2, 8);
+    double w = 292 * (1 - 0.9 * t);
+    rect(g, -146, -106, w, 212, darker(color, 0.8), pal::ink, 2.5, 8);
+    if (frame == 1) {
+        text(g, plate, 0, -92, 15, pal::paper, true, 1);
+        rect(g, -104, -40, 208, 72, darker(color, 0.55), pal::ink, 2, 6);
+        text(g, "click a wheel to turn it", 0, 48, 14, pal::paper, false, 1);
+    }
+}
+
+}  // namespace quillar::art

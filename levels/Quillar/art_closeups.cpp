@@ -1,0 +1,124 @@
+// Close-up and item-view backgrounds, with the clue pictures that stand on them.
+#include <artkit/palette.h>
+#include <artkit/timeline_controls.h>
+
+#include <timeline/controls.h>
+
+#include "art.h"
+
+namespace quillar::art {
+
+namespace pal = artkit::palette;
+
+namespace {
+struct Walls {
+    uint32_t wall, dark;
+};
+constexpr Walls kHall{0x3E6F73, 0x26484B}, kStudy{0x7A4A3A, 0x4E2C24}, kLounge{0x6D7B4A, 0x454F2D},
+    kWorkshop{0x56677A, 0x364250}, kWayOut{0x2F4F5F, 0x1C313C};
+
+void panel(rt::Graphics& g) {
+    const rt::Rect& p = timeline::place::viewPanel;
+    artkit::timeline::viewPanel(g, p.x, p.y, p.width, p.height);
+}
+}  // namespace
+
+void closeUp(rt::Graphics& g, int n) {
+    switch (n) {
+        case 1:
+            closeUpBackdrop(g, kHall.wall, kHall.dark, true);
+            break;
+        case 2:
+            closeUpBackdrop(g, kHall.wall, kHall.dark, true);
+            break;
+        case 3:
+            closeUpBackdrop(g, kHall.wall, kHall.dark, false);
+            break;
+        case 4:
+            closeUpBackdrop(g, kStudy.wall, kStudy.dark, false);
+            break;
+        case 5:
+            // the painting: the lens lock's code painted into the hills
+            closeUpBackdrop(g, kStudy.wall, kStudy.dark, false);
+            rect(g, 170, 40, 460, 300, pal::brass, pal::ink, 4, 6);
+            rect(g, 192, 62, 416, 256, pal::sky, pal::ink, 2);
+            g.beginFill(pal::leaf);
+            g.drawPolygon({{192, 318},
+                           {192, 230},
+                           {300, 170},
+                           {420, 240},
+                           {520, 190},
+                           {608, 232},
+                           {608, 318}});
+            g.endFill();
+            g.beginFill(0xF2E28A);
+            g.drawCircle(540, 110, 30);
+            g.endFill();
+            codeBoxes(g, 262, 196, "0647", kLensLock, 56);
+            break;
+        case 6:
+            closeUpBackdrop(g, kStudy.wall, kStudy.dark, true);
+            break;
+        case 7:
+            closeUpBackdrop(g, kLounge.wall, kLounge.dark, false);
+            break;
+        case 8:
+            closeUpBackdrop(g, kLounge.wall, kLounge.dark, true);
+            break;
+        case 9:
+            closeUpBackdrop(g, kLounge.wall, kLounge.dark, true);
+            break;
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+            closeUpBackdrop(g, kWorkshop.wall, kWorkshop.dark, false);
+            break;
+        case 14:
+            // the calendar: the last two wheels of the ice lock circled in blue
+            closeUpBackdrop(g, kWayOut.wall, kWayOut.dark, false);
+            rect(g, 210, 36, 380, 300, pal::paper, pal::ink, 3, 6);
+            rect(g, 210, 36, 380, 56, pal::red, pal::ink, 3, 6);
+            text(g, "Calendar", 400, 46, 26, pal::white, true, 1);
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 7; ++c) rect(g, 230 + c * 50, 106 + r * 34, 40, 26, 0xE5D8B8);
+            codeBoxes(g, 272, 190, "??41", kIceLock, 48);
+            break;
+        case 15:
+            closeUpBackdrop(g, kWayOut.wall, kWayOut.dark, false);
+            break;
+        case 16:
+            closeUpBackdrop(g, kWayOut.wall, kWayOut.dark, false);
+            break;
+        default:
+            closeUpBackdrop(g, kHall.wall, kHall.dark, false);
+            break;
+    }
+}
+
+void view(rt::Graphics& g, int n) {
+    panel(g);
+    switch (n) {
+        case 17:
+            // the paper from the bundle: the glass lock's letters
+            g.lineStyle(3, pal::ink);
+            g.beginFill(0xFBF6E6);
+            g.drawPolygon({{230, 90}, {540, 90}, {580, 130}, {580, 370}, {230, 370}});
+            g.endFill();
+            g.lineStyle(0);
+            text(g, "For the teal cabinet:", 405, 112, 22, pal::ink, true, 1);
+            codeBoxes(g, 280, 170, "ZAAM", kGlassLock, 56);
+            text(g, "(wheels show A to Z)", 405, 318, 16, pal::stoneDark, false, 1);
+            break;
+        case 21:
+            // the piece: the first two wheels of the ice lock
+            rect(g, 250, 90, 300, 280, pal::paper, pal::brass, 5, 8);
+            codeBoxes(g, 296, 160, "32??", kIceLock, 48);
+            text(g, "the back of the piece", 400, 320, 16, pal::stoneDark, false, 1);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace quillar::art

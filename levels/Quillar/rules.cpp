@@ -1,0 +1,159 @@
+#include "rules.h"
+
+#include "art.h"
+#include "scenes.h"
+
+namespace quillar {
+
+using namespace timeline;
+
+namespace {
+
+const LevelRules kRules{
+    .variants = {.sound = SoundVariant::MutingPause, .board = BoardVariant::Inventory},
+    .layout = {.pages = 5,
+               .exitScene = ExitScene{"last", 22},
+               .closeUps = 16,
+               .closeUpFrame = 25,
+               .innerViewFrame = 49,
+               .congFrame = 59},
+    .flags = {"milk_taken",   "knife_taken",    "paper_taken",  "glass_taken",   "lens_taken",
+              "remote_taken", "bowl_taken",     "p1_taken",     "p2_taken",      "p3_taken",
+              "p4_taken",     "handle_taken",   "piece_taken",  "ice_taken",     "key_taken",
+              "box_open",     "box1_open",      "o1_open",      "o2_open",       "o3_open",
+              "o4_open",      "bowl_open",      "knife_hitted", "remote_hitted", "glass_hitted",
+              "lens_hitted",  "handle_hitted",  "p1_hitted",    "p2_hitted",     "p3_hitted",
+              "p4_hitted",    "handle1_hitted", "key1_hitted",  "clue1_seen",    "clue2_seen",
+              "clue3_seen",   "clue4_seen",     "clue5_seen",   "clue6_seen",    "clue1_apply",
+              "clue2_apply",  "clue3_apply",    "clue4_apply",  "clue5_apply",   "clue6_apply",
+              "close_ban4"},
+    .returnFields = {"currFrame", "preFrame", "preFrame1", "preFrame3", "preFrame4", "preFrame5"},
+    .objarr = {"milk", "knife", "paper", "glass", "lens", "remote", "bowl", "p1", "p2", "p3", "p4",
+               "handle", "piece", "ice", "key"},
+    .innerViews =
+        {
+            {.label = "z20",
+             .items = {"p1", "p2", "p3", "p4"},
+             .returnField = "preFrame3",
+             .closeButton = "close_btn4",
+             .closeFun = "close_fun4",
+             .close = AssemblyClose{.letter = "p", .lock = "close_ban4", .result = "piece_taken"}},
+            {.label = "z17",
+             .items = {"paper"},
+             .returnField = "currFrame",
+             .closeButton = "close_btn",
+             .closeFun = "close_fun",
+             .close = PlainClose{}},
+            {.label = "z18",
+             .items = {"milk"},
+             .returnField = "preFrame",
+             .closeButton = "close_btn1",
+             .closeFun = "close_fun1",
+             .close = PlainClose{}},
+            {.label = "z19",
+             .items = {"bowl"},
+             .returnField = "preFrame1",
+             .closeButton = "close_btn3",
+             .closeFun = "close_fun3",
+             .close = ConsumeOnClose{"handle1_hitted"}},
+            {.label = "z21",
+             .items = {"piece"},
+             .returnField = "preFrame4",
+             .closeButton = "close_btn5",
+             .closeFun = "close_fun5",
+             .close = PlainClose{}},
+            {.label = "z22",
+             .items = {"ice"},
+             .returnField = "preFrame5",
+             .closeButton = "close_btn6",
+             .closeFun = "close_fun6",
+             .close = ConsumeOnClose{"key1_hitted"}},
+        },
+    .frameClues = {{"z5", "clue2_seen"},
+                   {"z14", "clue6_seen"},
+                   {"z17", "clue1_seen"},
+                   {"z21", "clue5_seen"}},
+    .useRules =
+        {
+            ItemUseRule{.label = "z3",
+                        .items = {"knife"},
+                        .target = "wb",
+                        .atFrame = 1,
+                        .sets = {"knife_hitted"},
+                        .action = PlayFrom{2}},
+            ItemUseRule{.label = "z8",
+                        .items = {"remote"},
+                        .target = "tv",
+                        .atFrame = 1,
+                        .sets = {"remote_hitted"},
+                        .action = PlayFrom{2}},
+            ItemUseRule{.label = "z18",
+                        .items = {"glass"},
+                        .target = "milk",
+                        .atFrame = 1,
+                        .sets = {"glass_hitted"},
+                        .action = PlayFrom{2}},
+            ItemUseRule{.label = "z18",
+                        .items = {"lens"},
+                        .target = "milk",
+                        .atFrame = 63,
+                        .sets = {"lens_hitted"},
+                        .action = PlayFrom{64}},
+            PartUseRule{.label = "z20",
+                        .board = "inbo",
+                        .letter = "p",
+                        .parts = {"p1", "p2", "p3", "p4"},
+                        .atFrame = 1,
+                        .closeLock = "close_ban4",
+                        .complete = StopAt{2}},
+            ItemUseRule{.label = "z22",
+                        .items = {"handle"},
+                        .target = "ice",
+                        .atFrame = 1,
+                        .sets = {"handle_hitted"},
+                        .action = PlayOn{}},
+            ItemUseRule{.label = "z16",
+                        .items = {"key"},
+                        .target = "final_exit",
+                        .atFrame = anyFrame,
+                        .action = GoToLabel{"last", "exit1"}},
+        },
+};
+
+// The board: fifteen places along the shelf, in the order of objarr.
+std::vector<BoardItemArt> boardItems() {
+    const std::vector<std::pair<std::string, Drawing>> items{
+        {"milk", art::milk},
+        {"knife", art::knife},
+        {"paper", art::paper},
+        {"glass", art::glass},
+        {"lens", art::lens},
+        {"remote", art::remote},
+        {"bowl", art::bowl},
+        {"p1", [](rt::Graphics& g) { art::part(g, 1); }},
+        {"p2", [](rt::Graphics& g) { art::part(g, 2); }},
+        {"p3", [](rt::Graphics& g) { art::part(g, 3); }},
+        {"p4", [](rt::Graphics& g) { art::part(g, 4); }},
+        {"handle", art::handle},
+        {"piece", art::piece},
+        {"ice", art::ice},
+        {"key", art::key},
+    };
+    std::vector<BoardItemArt> out;
+    for (size_t i = 0; i < items.size(); ++i)
+        out.push_back(
+            {.name = items[i].first, .x = 36 + 52.0 * double(i), .y = 40, .draw = items[i].second});
+    return out;
+}
+
+}  // namespace
+
+const LevelRules& rules() {
+    return kRules;
+}
+
+LevelContent content() {
+    return {.board = boardItems(), .placeScenes = placeScenes};
+}
+
+}  // namespace quillar

@@ -1,0 +1,56 @@
+#include "scenes.h"
+
+#include "art.h"
+#include "clips.h"
+#include "places.h"
+
+namespace quillar {
+
+using namespace timeline;
+
+namespace {
+rt::Graphics drawn(const std::function<void(rt::Graphics&)>& draw) {
+    rt::Graphics g;
+    draw(g);
+    return g;
+}
+
+std::string z(int n) {
+    return "z" + std::to_string(n);
+}
+}  // namespace
+
+void placeScenes(LevelTimeline& lt) {
+    lt.placeArtOn("start", drawn(art::startScreen));
+    lt.placeArtOn("help", drawn(art::helpScreen));
+    lt.placeArtOn("cong", drawn(art::endScreen));
+    lt.placeArtOn("page1", drawn(art::page1));
+    lt.placeArtOn("page2", drawn(art::page2));
+    lt.placeArtOn("page3", drawn(art::page3));
+    lt.placeArtOn("page4", drawn(art::page4));
+    lt.placeArtOn("page5", drawn(art::page5));
+    lt.placeArtOn("last", drawn(art::lastScene));
+    for (int n = 1; n <= 16; ++n)
+        lt.placeArtOn(z(n), drawn([n](rt::Graphics& g) { art::closeUp(g, n); }));
+    for (int n = 17; n <= 22; ++n)
+        lt.placeArtOn(z(n), drawn([n](rt::Graphics& g) { art::view(g, n); }));
+
+    for (int n = 1; n <= 16; ++n)
+        lt.placeHotspot(n, "page" + std::to_string(places::hotspotPage[n]), places::hotspot[n]);
+
+    const double x = places::clipX, y = places::clipY;
+    const char* openerScene[] = {"z1", "z2", "z10", "z11", "z12", "z13", "z19"};
+    for (size_t i = 0; i < clips::openers().size(); ++i)
+        ClickOpener::placeOn(lt, openerScene[i], clips::openers()[i], x, y);
+    const char* targetScene[] = {"z3", "z8", "z22"};
+    for (size_t i = 0; i < clips::useTargets().size(); ++i)
+        UseTarget::placeOn(lt, targetScene[i], clips::useTargets()[i], x, y);
+    for (const auto& l : clips::locks()) WheelLock::placeOn(lt, l.closeUp, l.row, x, y);
+    SteppedTarget::placeOn(lt, "z18", clips::milk(), x, y);
+    AssemblyBoard::placeOn(lt, "z20", clips::inbo(), x - 60, y + 10);
+    lt.placeOn(
+        "z16", "final_exit", [] { return makePicture(art::exitDoor); }, x, y + 14);
+    EndingClip::placeOn(lt, "last", clips::exit1(), x, y + 14);
+}
+
+}  // namespace quillar
