@@ -1,0 +1,83 @@
+#pragma once
+// Ilvanor's drawings: screens, rooms, close-ups, item views, items and the clips' frames.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rt/geom.h"
+#include "rt/graphics.h"
+
+namespace ilvanor::art {
+
+// --- helpers ---
+void box(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line = 0,
+         double lineWidth = 0, double radius = 0, double alpha = 1);
+void disc(rt::Graphics& g, double cx, double cy, double r, uint32_t fill, uint32_t line = 0,
+          double lineWidth = 0, double alpha = 1);
+void oval(rt::Graphics& g, double cx, double cy, double rx, double ry, uint32_t fill,
+          uint32_t line = 0, double lineWidth = 0, double alpha = 1);
+void poly(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t fill, uint32_t line = 0,
+          double lineWidth = 0, double alpha = 1);
+void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, double width,
+          double alpha = 1);
+void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
+          bool bold = false, int align = 0);
+// 0 before frame `from`, 1 from frame `to` on, linear in between.
+double phase(int frame, int from, int to);
+double mix(double a, double b, double t);
+// An item's picture at (x, y), scaled.
+void itemAt(rt::Graphics& g, int item, double x, double y, double scale);
+
+// --- items: every picture centred on (0, 0), about 60 pixels across ---
+void item(int n, rt::Graphics& g);
+template <int N>
+void itemArt(rt::Graphics& g) {
+    item(N, g);
+}
+
+// --- screens ---
+void titleScreen(rt::Graphics& g);
+void helpScreen(rt::Graphics& g);
+void endScreen(rt::Graphics& g);
+
+// --- rooms (backgrounds of main1 .. main4) and what stays in them ---
+void room(int n, rt::Graphics& g);
+void stonePile(rt::Graphics& g);  // what stays where the first stone lay
+
+// --- close-ups zoom1 .. zoom17, the four spare views, item views iner1 .. iner8, the exit ---
+void closeUp(int n, rt::Graphics& g);
+void spareView(int n, rt::Graphics& g);
+void view(int n, rt::Graphics& g);
+void exitScene(rt::Graphics& g);
+
+// --- target animations, frame by frame ---
+void ropeOnBranch(int f, rt::Graphics& g);  // Shit in zoom4, 29 frames
+void flowerBed(int f, rt::Graphics& g);     // Bhit in zoom11, 27 frames
+void pondBowl(int f, rt::Graphics& g);      // Chit in zoom9, 34 frames
+void vineCut(int f, rt::Graphics& g);       // Shit in zoom16, 35 frames
+void appleCut(int f, rt::Graphics& g);      // Khit1 in iner1, 34 frames
+void lemonCut(int f, rt::Graphics& g);      // Khit2 in iner3, 27 frames
+void coconutCrack(int f, rt::Graphics& g);  // Shit in iner2, 45 frames
+void coconutJuice(int f, rt::Graphics& g);  // Chit in iner4, 70 frames
+void clueReveal(int f, rt::Graphics& g);    // Phit in iner6, 49 frames
+void slingMaking(int f, rt::Graphics& g);   // Rhit in iner7, 21 frames
+
+// --- puzzles and the exit ---
+void symbolBox(int f, rt::Graphics& g);      // box in zoom12, 17 frames
+void socket(int k, int f, rt::Graphics& g);  // socket i<k> of the box, 8 frames
+template <int K>
+void socketArt(int f, rt::Graphics& g) {
+    socket(K, f, g);
+}
+void book(int f, rt::Graphics& g);       // the opener in iner5, 31 frames
+void bookClasp(rt::Graphics& g);         // its button `mc`
+void lockChest(int f, rt::Graphics& g);  // the lock in zoom15, 17 frames
+void wheel(int f, rt::Graphics& g);      // a wheel: frame f shows the digit f mod 10
+void gateExit(int f, rt::Graphics& g);   // Hhit in zoom17, 80 frames
+void ending(int f, rt::Graphics& g);     // the EndingClip in zoom18, 75 frames
+void language(int f, rt::Graphics& g);   // the title's language flag
+
+// The code on the clue paper and the digits of the wheels.
+inline constexpr const char* kCode = "9710";
+
+}  // namespace ilvanor::art

@@ -1,0 +1,166 @@
+// Backgrounds of the close-ups, the item views and the exit scene.
+#include <cmath>
+
+#include "art.h"
+#include "artkit/classbased_controls.h"
+#include "artkit/palette.h"
+
+namespace ilvanor::art {
+
+namespace pal = artkit::palette;
+using artkit::classbased::caption;
+
+namespace {
+constexpr double W = 706, H = 440;
+
+void fill(rt::Graphics& g, uint32_t top, uint32_t bottom) {
+    g.beginLinearFill({{0, top}, {1, bottom}}, 0, 0, 0, H);
+    g.drawRect(0, 0, W, H);
+    g.endFill();
+}
+
+void skyAndGrass(rt::Graphics& g, double horizon) {
+    g.beginLinearFill({{0, 0x6FB3D9}, {1, 0xCFE8F2}}, 0, 0, 0, horizon);
+    g.drawRect(0, 0, W, horizon);
+    g.endFill();
+    g.beginLinearFill({{0, 0x6DAA45}, {1, 0x3F7A2A}}, 0, horizon, 0, H);
+    g.drawRect(0, horizon, W, H - horizon);
+    g.endFill();
+}
+
+void woodBoard(rt::Graphics& g, double y) {
+    fill(g, 0x9C6A3C, 0x6E4522);
+    for (double x = 0; x < W; x += 88) line(g, {{x, 0}, {x, y}}, pal::woodDark, 2, 0.5);
+    box(g, 0, y, W, H - y, pal::woodLight, pal::woodDark, 3);
+}
+
+void leaves(rt::Graphics& g, uint32_t c, uint32_t d) {
+    for (int i = 0; i < 14; ++i) {
+        double x = std::fmod(i * 131.0, W), y = std::fmod(i * 71.0, 200);
+        oval(g, x, y, 50, 24, c, d, 2);
+    }
+}
+
+// A cloth for an examined item, with its name.
+void viewCloth(rt::Graphics& g, const char* title) {
+    fill(g, pal::tealDark, 0x0B262B);
+    box(g, 110, 50, 486, 330, 0xE9DDBF, pal::brass, 4, 18);
+    caption(g, title, 353, 12, 22, pal::brassLight);
+}
+}  // namespace
+
+void closeUp(int n, rt::Graphics& g) {
+    switch (n) {
+        case 1:
+            fill(g, 0x6E6C66, 0x45433F);
+            box(g, 60, 40, 586, 260, 0x2B2118, pal::stoneDark, 6, 30);
+            box(g, 0, 300, W, 140, pal::stone, pal::stoneDark, 3);
+            caption(g, "By the fireplace", 353, 12, 22);
+            break;
+        case 2:
+        case 3:
+            skyAndGrass(g, 120);
+            for (int i = 0; i < 30; ++i)
+                oval(g, std::fmod(i * 83.0, W), 200 + std::fmod(i * 47.0, 220), 9, 5, 0xB8A987);
+            caption(g, n == 2 ? "On the garden path" : "At the foot of the wall", 353, 12, 22);
+            break;
+        case 4:
+            skyAndGrass(g, 360);
+            box(g, 560, 0, 70, 440, 0x7A4B22, 0x4A2C12, 3);
+            caption(g, "Up in the tall tree", 353, 12, 22);
+            break;
+        case 5:
+            woodBoard(g, 290);
+            caption(g, "The shelf", 353, 12, 22);
+            break;
+        case 6:
+            woodBoard(g, 200);
+            caption(g, "The table", 353, 12, 22);
+            break;
+        case 7:
+            skyAndGrass(g, 200);
+            box(g, 60, 300, 586, 24, pal::woodLight, pal::woodDark, 3);
+            caption(g, "The bench", 353, 12, 22);
+            break;
+        case 8:
+            skyAndGrass(g, 140);
+            oval(g, 353, 240, 260, 120, 0x4E8B3A, 0x2F5C23, 4);
+            line(g, {{100, 240}, {610, 240}}, 0x2F5C23, 3);
+            caption(g, "A big leaf", 353, 12, 22);
+            break;
+        case 9:
+            skyAndGrass(g, 120);
+            caption(g, "The pond", 353, 12, 22);
+            break;
+        case 10:
+            fill(g, 0x6FB3D9, 0xCFE8F2);
+            leaves(g, 0x4E8B3A, 0x2F5C23);
+            line(g, {{0, 120}, {353, 200}, {706, 150}}, 0x7A4B22, 14);
+            caption(g, "In the apple tree", 353, 12, 22);
+            break;
+        case 11:
+            skyAndGrass(g, 140);
+            caption(g, "The flower bed", 353, 12, 22);
+            break;
+        case 12:
+            fill(g, 0x6FB3D9, 0x8FBF60);
+            box(g, 120, 330, 466, 110, pal::stone, pal::stoneDark, 4, 12);
+            caption(g, "The box of four beetles", 353, 12, 22);
+            break;
+        case 13:
+            fill(g, 0x6FB3D9, 0xCFE8F2);
+            for (double a : {-2.8, -2.2, -1.5, -0.9, -0.3})
+                line(g, {{353, 120}, {353 + std::cos(a) * 330, 120 + std::sin(a) * 120 + 200}},
+                     0x2F7A2A, 22);
+            box(g, 330, 120, 46, 320, 0x8B6B3E, 0x5C4424, 3);
+            caption(g, "Under the palm leaves", 353, 12, 22);
+            break;
+        case 14:
+            fill(g, 0x8FC9E0, 0xCFE8F2);
+            leaves(g, 0x5E9B3E, 0x2F5C23);
+            line(g, {{0, 180}, {353, 210}, {706, 170}}, 0x7A4B22, 12);
+            caption(g, "The lemon tree", 353, 12, 22);
+            break;
+        case 15:
+            skyAndGrass(g, 100);
+            caption(g, "The locked chest", 353, 12, 22);
+            break;
+        case 16:
+            skyAndGrass(g, 330);
+            caption(g, "The post in the vines", 353, 12, 22);
+            break;
+        case 17:
+            skyAndGrass(g, 370);
+            caption(g, "The great gate", 353, 12, 22);
+            break;
+        default:
+            break;
+    }
+}
+
+void spareView(int n, rt::Graphics& g) {
+    fill(g, 0x6E6C66, 0x45433F);
+    caption(g, "...", 353, 200, 30);
+    (void)n;
+}
+
+void view(int n, rt::Graphics& g) {
+    static constexpr const char* kTitles[] = {"",          "The apple",        "The coconut",
+                                              "The lemon", "The open coconut", "The book",
+                                              "The paper", "The forked stick", "The box"};
+    viewCloth(g, n >= 1 && n <= 8 ? kTitles[n] : "");
+    if (n == 8) {  // the open box, seen from above
+        box(g, 203, 110, 300, 220, 0x7A4B22, 0x3B2412, 6, 8);
+        box(g, 223, 130, 260, 180, 0x4A2C12, 0, 0, 6);
+    }
+}
+
+void exitScene(rt::Graphics& g) {
+    fill(g, 0xF6C27A, 0xFBE3B5);
+    g.beginLinearFill({{0, 0x6DAA45}, {1, 0x3F7A2A}}, 0, 250, 0, H);
+    g.drawRect(0, 250, W, H - 250);
+    g.endFill();
+    poly(g, {{320, 250}, {386, 250}, {520, 440}, {186, 440}}, 0xD8C38F, 0xB8A06A, 2);
+}
+
+}  // namespace ilvanor::art

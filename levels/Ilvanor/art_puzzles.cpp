@@ -1,0 +1,148 @@
+// The symbol box and its sockets, the book, the four-wheel lock, the exit gate and the ending.
+#include <algorithm>
+#include <cmath>
+
+#include "art.h"
+#include "artkit/classbased_controls.h"
+#include "artkit/palette.h"
+#include "places.h"
+
+namespace ilvanor::art {
+
+namespace pal = artkit::palette;
+using artkit::classbased::caption;
+using artkit::classbased::dashedRect;
+
+namespace {
+// Socket k takes this beetle: i1 the blue, i2 the yellow, i3 the green, i4 the red one.
+constexpr int kSocketItem[5] = {0, 9, 11, 10, 8};
+}  // namespace
+
+void symbolBox(int f, rt::Graphics& g) {
+    double open = phase(f, 1, 16);
+    box(g, 170, 170, 366, 150, 0x7A4B22, 0x3B2412, 4, 8);
+    if (f == 1) {
+        text(g, "Put each beetle on its own picture", 353, 140, 18, pal::white, true, 1);
+        return;
+    }
+    for (int k = 1; k <= 4; ++k)
+        itemAt(g, kSocketItem[k], places::socketX[k - 1], places::socketY, 1.1);
+    if (f < 17)
+        poly(g,
+             {{170, 170 - open * 110},
+              {536, 170 - open * 110},
+              {516, 120 - open * 110},
+              {190, 120 - open * 110}},
+             0x8B5A2B, 0x3B2412, 4, 1 - open * 0.6);
+    if (f == 17) box(g, 190, 180, 326, 120, 0x4A2C12, 0, 0, 6, 0.8);
+}
+
+void socket(int k, int f, rt::Graphics& g) {
+    k = std::clamp(k, 1, 4);
+    box(g, -34, -34, 68, 68, 0x4A2C12, pal::brass, 2, 8);
+    if (f == 1) {
+        itemAt(g, kSocketItem[k], 0, 0, 1.0);
+        box(g, -34, -34, 68, 68, 0x4A2C12, 0, 0, 8, 0.55);
+        dashedRect(g, {-30, -30, 60, 60}, 5, pal::hotspot, 2);
+        return;
+    }
+    double t = phase(f, 2, 8);
+    itemAt(g, kSocketItem[k], 0, mix(-40, 0, t), mix(1.4, 1.0, t));
+}
+
+void book(int f, rt::Graphics& g) {
+    double open = phase(f, 1, 30);
+    if (f == 1) {
+        itemAt(g, 13, 340, 215, 5.0);
+        text(g, "It is shut with a clasp", 353, 355, 18, pal::ink, true, 1);
+        return;
+    }
+    // pages
+    box(g, 200, 100, 306, 230, pal::paper, 0x9A8A66, 3, 6);
+    line(g, {{353, 100}, {353, 330}}, 0x9A8A66, 3);
+    if (f < 31) {
+        double w = 150 * (1 - open);
+        box(g, 353 + (open > 0.5 ? -w : 0), 95, std::max(w, 4.0), 240, 0x7B2E2E, 0x3E1414, 3, 4);
+    }
+}
+
+void bookClasp(rt::Graphics& g) {
+    const rt::Rect& r = places::bookClasp;
+    box(g, r.x, r.y, r.width, r.height, pal::brass, pal::woodDark, 3, 8);
+    disc(g, r.x + r.width / 2, r.y + r.height / 2 - 6, 7, pal::ink);
+    box(g, r.x + r.width / 2 - 3, r.y + r.height / 2, 6, 14, pal::ink);
+    text(g, "open", r.x + r.width / 2, r.y + r.height + 4, 14, pal::brassLight, true, 1);
+}
+
+void lockChest(int f, rt::Graphics& g) {
+    double open = phase(f, 1, 16);
+    box(g, 140, 170, 426, 210, 0x7A4B22, 0x3B2412, 5, 10);
+    for (double y : {220.0, 330.0}) line(g, {{140, y}, {566, y}}, 0x3B2412, 3);
+    if (f == 1) {
+        box(g, 225, 185, 256, 105, pal::brass, pal::woodDark, 3, 8);
+        text(g, "Four numbers open the chest", 353, 300, 17, pal::paper, true, 1);
+        return;
+    }
+    box(g, 160, 180, 386, 60, 0x3B2412, 0, 0, 6);
+    if (f < 17) {
+        // the code stays on the wheels while the lid goes up
+        for (int i = 0; i < 4; ++i) {
+            box(g, places::wheelX[i] - 25, places::wheelY - 35 - open * 60, 50, 70, pal::paper,
+                pal::ink, 2, 6, 1 - open);
+        }
+        poly(g,
+             {{140, 170 - open * 130},
+              {566, 170 - open * 130},
+              {540, 120 - open * 130},
+              {166, 120 - open * 130}},
+             0x8B5A2B, 0x3B2412, 4);
+    }
+}
+
+void wheel(int f, rt::Graphics& g) {
+    box(g, -25, -35, 50, 70, pal::paper, pal::ink, 3, 8);
+    line(g, {{-25, -16}, {25, -16}}, 0xB8A987, 1.5);
+    line(g, {{-25, 16}, {25, 16}}, 0xB8A987, 1.5);
+    text(g, std::to_string(f % 10), 0, -19, 30, pal::ink, true, 1);
+    poly(g, {{-6, -30}, {6, -30}, {0, -37}}, pal::teal);
+}
+
+void gateExit(int f, rt::Graphics& g) {
+    // wall and the gate's frame
+    box(g, 0, 40, 706, 330, pal::stone, pal::stoneDark, 3);
+    box(g, 230, 40, 250, 330, 0xF6C27A, 0, 0, 0);
+    double open = phase(f, 40, 79);
+    double doorW = 125 * (1 - open);
+    box(g, 230, 40, std::max(doorW, 6.0), 330, 0x5C3A1E, 0x2B1A0C, 4);
+    box(g, 480 - std::max(doorW, 6.0), 40, std::max(doorW, 6.0), 330, 0x5C3A1E, 0x2B1A0C, 4);
+    // the latch, high up
+    double fall = phase(f, 24, 40);
+    if (f < 40) box(g, 330, 70 + fall * 280, 50, 22, pal::brass, pal::woodDark, 3, 4);
+    if (f == 1) text(g, "The latch is too high to reach", 355, 385, 17, pal::white, true, 1);
+    // the stand for the sling shot
+    box(g, 200, 340, 30, 60, 0x7A4B22, 0x3B2412, 2);
+    box(g, 170, 330, 90, 14, 0x8B5A2B, 0x3B2412, 2, 4);
+    if (f >= 2 && f < 80) itemAt(g, 20, 215, 300, 1.6);
+    if (f >= 3 && f < 25) {
+        double t = phase(f, 3, 24);
+        itemAt(g, 2, mix(215, 355, t), mix(290, 80, t) - std::sin(t * 3.14) * 60, 0.8);
+    }
+}
+
+void ending(int f, rt::Graphics& g) {
+    double sun = phase(f, 1, 60), walk = phase(f, 1, 60);
+    disc(g, 353, mix(300, 170, sun), 60, 0xFFD36B, 0xF2A33A, 3);
+    g.beginLinearFill({{0, 0x6DAA45}, {1, 0x3F7A2A}}, 0, 250, 0, 440);
+    g.drawRect(0, 250, 706, 190);
+    g.endFill();
+    poly(g, {{320, 250}, {386, 250}, {520, 440}, {186, 440}}, 0xD8C38F, 0xB8A06A, 2);
+    double s = mix(1.6, 0.5, walk), x = 353, y = mix(420, 265, walk);
+    disc(g, x, y - 70 * s, 12 * s, 0xF1C27D, pal::ink, 1.5);
+    box(g, x - 12 * s, y - 58 * s, 24 * s, 40 * s, pal::teal, pal::ink, 1.5, 4);
+    double step = std::sin(f * 0.9) * 8 * s;
+    line(g, {{x - 5 * s, y - 18 * s}, {x - 5 * s + step, y}}, pal::ink, 4 * s);
+    line(g, {{x + 5 * s, y - 18 * s}, {x + 5 * s - step, y}}, pal::ink, 4 * s);
+    if (f >= 45) caption(g, "Free at last!", 353, 40, 40, pal::white);
+}
+
+}  // namespace ilvanor::art
