@@ -130,6 +130,26 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WindowShape,
                                            BarCase{800, 800, {{0, 0}, {400, 159}, {799, 640}}},
                                            BarCase{1600, 960, {}}));
 
+TEST_F(WindowTest, ResizingRefitsTheStage) {
+    open(800, 480);
+    ASSERT_TRUE(app->present(true));
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 100 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_TRUE(window);
+    SDL_SetWindowSize(window, 1000, 600);  // taller in proportion: bars above and below
+    EXPECT_TRUE(app->pumpEvents());
+    EXPECT_TRUE(app->present()) << "a resized window is drawn again though the stage is unchanged";
+    EXPECT_EQ(app->fit(), (rt::Letterbox{0, 0, 1000, 600, 1.25}));
+    SDL_SetWindowSize(window, 1200, 600);
+    app->pumpEvents();
+    EXPECT_TRUE(app->present());
+    EXPECT_EQ(app->fit(), (rt::Letterbox{100, 0, 1000, 600, 1.25}));
+    EXPECT_EQ(windowPixel(50, 300), kBar);
+    EXPECT_EQ(windowPixel(1150, 300), kBar);
+    EXPECT_EQ(shownAt(400, 240), kBlue);
+    EXPECT_EQ(shownAt(100, 100), kRed);
+}
+
 TEST_F(WindowTest, PresentsOnlyWhatChanged) {
     open(800, 480);
     ASSERT_TRUE(app->present(true));

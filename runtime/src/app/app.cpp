@@ -263,8 +263,14 @@ bool App::open() {
 
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= a.options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-    const int w = a.options.windowWidth > 0 ? a.options.windowWidth : Stage::kWidth;
-    const int h = a.options.windowHeight > 0 ? a.options.windowHeight : Stage::kHeight;
+    int w = a.options.windowWidth > 0 ? a.options.windowWidth : Stage::kWidth;
+    int h = a.options.windowHeight > 0 ? a.options.windowHeight : Stage::kHeight;
+    SDL_DisplayMode desktop;
+    if (a.options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        // The screen's size even where no window manager makes the window full screen.
+        w = desktop.w;
+        h = desktop.h;
+    }
     a.window =
         SDL_CreateWindow("Tarnwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!a.window) {
