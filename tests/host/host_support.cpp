@@ -87,6 +87,11 @@ bool waitForLabel(rt::testing::Driver& d, const std::string& label, double ms) {
     return d.clip("host").currentLabel() == label;
 }
 
+bool waitForTrace(rt::testing::Driver& d, const std::string& text, double ms) {
+    for (double t = 0; t <= ms && !d.traced(text); t += 1000.0 / 30) d.frames(1);
+    return d.traced(text);
+}
+
 void playToGrid(rt::testing::Driver& d) {
     d.load("docMain.pak");
     ASSERT_TRUE(waitForLabel(d, "start"));

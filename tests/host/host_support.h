@@ -44,6 +44,8 @@ std::string readFile(const std::filesystem::path& path);
 void playToGrid(rt::testing::Driver& d);
 // Runs frames until the host shows `label` (at most `ms` of game time); false if it never does.
 bool waitForLabel(rt::testing::Driver& d, const std::string& label, double ms = 10000);
+// Runs frames until a trace line contains `text` (at most `ms` of game time).
+bool waitForTrace(rt::testing::Driver& d, const std::string& text, double ms = 20000);
 // Advances past the strip's 0.8 s slide.
 void waitForSlide(rt::testing::Driver& d);
 

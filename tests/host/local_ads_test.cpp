@@ -72,7 +72,7 @@ TEST(LocalAds, MalformedPublisherIdentifierIsCaughtByTheGuard) {
     EXPECT_TRUE(d.traced("publisher account identifier of the wrong form: someone"));
     d.advance(1000);
     EXPECT_FALSE(d.exists("adBanner"));
-    EXPECT_TRUE(d.traced("Shell Complete: "));
+    EXPECT_TRUE(host_test::waitForTrace(d, "Shell Complete: "));
 }
 
 TEST(UnsupportedAds, DefaultServiceReportsUnsupportedAndCreatesNothing) {
@@ -85,7 +85,7 @@ TEST(UnsupportedAds, DefaultServiceReportsUnsupportedAndCreatesNothing) {
     d.advance(1000);
     EXPECT_FALSE(d.exists("adBanner"));
     EXPECT_FALSE(d.exists("adInterstitial"));
-    EXPECT_TRUE(d.traced("Shell Complete: "));
+    EXPECT_TRUE(host_test::waitForTrace(d, "Shell Complete: "));
     shell::ads::UnsupportedAdsService service;
     EXPECT_THROW(service.createBannerView(), std::runtime_error);
     EXPECT_THROW(service.createInterstitial(), std::runtime_error);

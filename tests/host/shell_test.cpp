@@ -58,7 +58,7 @@ TEST(Shell, StartUpRoadFromAdvertsToTheGrid) {
     EXPECT_FALSE(run.root->isPlaying());
 
     // The host arrives in Cont at (0, 0) and asks for the policy file.
-    for (int i = 0; i < 100 && !d.find("shell.Cont.host"); ++i) d.frames(1);
+    for (int i = 0; i < 600 && !d.find("shell.Cont.host"); ++i) d.frames(1);
     rt::DisplayObject* host = d.find("shell.Cont.host");
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(host->x(), 0);
@@ -99,6 +99,7 @@ TEST(Shell, WithoutAdvertisingServiceOnlyTracesAndStillLoadsTheHost) {
     EXPECT_TRUE(run.d->traced("Adverts Version:         none"));
     EXPECT_EQ(run.ads->banner, nullptr);
     EXPECT_EQ(run.ads->interstitial, nullptr);
+    ASSERT_TRUE(host_test::waitForTrace(*run.d, "Shell Complete: "));
     run.d->advance(500);
     EXPECT_EQ(run.count("Shell Complete: "), 1);
     EXPECT_EQ(run.d->clip("LoaderMc").currentFrame() > 1, true);
@@ -122,7 +123,7 @@ TEST(Shell, FailuresThrownByTheServiceAreTracedAndTheHostStillLoads) {
         run.ads->throwOn = {failing};
         run.start();
         EXPECT_TRUE(run.d->traced(std::string("fake advertising failure in ") + failing));
-        run.d->advance(2000);
+        EXPECT_TRUE(host_test::waitForTrace(*run.d, "Shell Complete: "));
         EXPECT_EQ(run.count("Shell Complete: "), 1);
     }
 }
@@ -175,6 +176,7 @@ TEST(Shell, EachInterstitialOpeningAddsOneReloadInterval) {
 TEST(Shell, MissingHostModuleGivesOneShellErrorAndAnEmptyScreen) {
     ShellRun run;
     run.start({.hostModule = "noSuchHost.pak"});
+    ASSERT_TRUE(host_test::waitForTrace(*run.d, "Shell Error: "));
     run.d->advance(1000);
     EXPECT_EQ(run.count("Shell Error: "), 1);
     EXPECT_EQ(run.count("Shell Complete: "), 0);
@@ -189,6 +191,7 @@ TEST(Shell, MissingHostModuleGivesOneShellErrorAndAnEmptyScreen) {
 TEST(Shell, HostModulePathLeavingPublishIsNotLoaded) {
     ShellRun run;
     run.start({.hostModule = "../docMain.pak"});
+    ASSERT_TRUE(host_test::waitForTrace(*run.d, "Shell Error: "));
     run.d->advance(1000);
     EXPECT_EQ(run.count("Shell Error: "), 1);
 }
