@@ -67,9 +67,9 @@ struct Scene {
         bg->graphics().beginLinearFill({{0, 0x202838}, {1, 0x485870}}, 0, 0, 0, 480);
         bg->graphics().drawRect(0, 0, 800, 480);
         stage.addChild(bg);
+        ++objects;
         auto picture = makePicture(stage);
-        add(stage, bg);
-        for (int i = 0; i < 100; ++i) place(stage, solidShape(i), i);
+        for (int i = 0; i < 125; ++i) place(stage, solidShape(i), i);
         for (int i = 0; i < 50; ++i) place(stage, gradientShape(i), i * 7 + 3);
         for (int i = 0; i < 20; ++i) {
             auto f = make<TextField>(140, 22);
@@ -109,7 +109,6 @@ struct Scene {
         driver.renderer().render(stage);
     }
 
-    void add(Stage&, const DisplayObjectPtr&) { ++objects; }
     void place(Stage& stage, DisplayObjectPtr o, int i) {
         o->setPosition((i * 37) % 760, (i * 53) % 450);
         stage.addChild(o);
@@ -129,6 +128,16 @@ void BM_FullRedraw(benchmark::State& state) {
     state.counters["drawn"] = double(s.driver.renderer().objectsDrawn());
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMillisecond);
+
+// The same scene drawn by a fresh renderer: the first frame of a scene, nothing kept yet.
+void BM_FirstFrame(benchmark::State& state) {
+    Scene& s = scene();
+    for (auto _ : state) {
+        Renderer fresh;
+        fresh.renderAll(s.driver.stage());
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_IdleFrame(benchmark::State& state) {
     Scene& s = scene();

@@ -1,6 +1,7 @@
 // Rendering: pixels after drawing, text, pictures, glow, dirty regions, pixel hit tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -421,9 +422,12 @@ TEST_F(RenderTest, PixelHitTestSeesOnlyDrawnPixels) {
 }
 
 TEST_F(RenderTest, RasterAlphaCoversTheAreaInStagePixels) {
-    auto s = box(10, 10, 10, 10, 0xFFFFFF);
+    auto holder = make<Clip>();
+    holder->setPosition(-40, -40);
+    auto s = box(50, 50, 10, 10, 0xFFFFFF);  // stage (10,10) to (20,20)
     s->setAlpha(0.5);
-    stage().addChild(s);
+    holder->addChild(s);
+    stage().addChild(holder);
     int w = 0, h = 0;
     std::vector<uint8_t> mask = rasterAlpha(*s, {5, 5, 20, 10}, w, h);
     ASSERT_EQ(w, 20);
@@ -432,4 +436,29 @@ TEST_F(RenderTest, RasterAlphaCoversTheAreaInStagePixels) {
     EXPECT_EQ(mask[5 * w + 5], 255);  // stage (10,10): alpha of its own is ignored
     EXPECT_EQ(mask[9 * w + 14], 255);
     EXPECT_EQ(mask[9 * w + 15], 0);  // stage (20,14)
+}
+
+TEST_F(RenderTest, AbsurdGeometryDrawsWithoutHarm) {
+    const double nan = std::nan("");
+    auto s = make<Shape>();
+    s->graphics().beginFill(0xFFFFFF);
+    s->graphics().drawRect(nan, 0, 10, 10);
+    s->graphics().drawCircle(1e300, 1e300, 1e300);
+    s->setGlow(GlowFilter{});
+    auto far = box(0, 0, 10, 10, 0xFFFFFF);
+    far->setPosition(1e12, -1e12);
+    far->setGlow(GlowFilter{});
+    auto huge = make<TextField>(300, 40);
+    huge->setSize(1e9);
+    huge->setText("big");
+    stage().addChild(s);
+    stage().addChild(far);
+    stage().addChild(huge);
+    stage().addChild(box(400, 400, 10, 10, 0x00FF00));
+    for (int i = 0; i < 3; ++i) {
+        stage().markAllDirty();
+        r().render(stage());
+    }
+    EXPECT_EQ(at(405, 405), 0x00FF00u);
+    EXPECT_FALSE(far->hitTestPixels(*s));
 }

@@ -20,7 +20,7 @@ constexpr int kMaxSide = 4096;
 
 std::vector<uint8_t> rasterAlpha(DisplayObject& obj, const Rect& area, int& w, int& h) {
     w = h = 0;
-    if (!(area.width > 0 && area.height > 0)) return {};
+    if (!(area.width > 0 && area.height > 0) || !render::sane(area)) return {};
     double x0 = std::floor(area.x), y0 = std::floor(area.y);
     w = std::clamp(static_cast<int>(std::ceil(area.right()) - x0), 0, kMaxSide);
     h = std::clamp(static_cast<int>(std::ceil(area.bottom()) - y0), 0, kMaxSide);
@@ -33,9 +33,8 @@ std::vector<uint8_t> rasterAlpha(DisplayObject& obj, const Rect& area, int& w, i
     render::PaintOptions opt;
     opt.glow = false;
     render::Painter painter(cr, opt);
-    Matrix parent = obj.parent() ? obj.parent()->concatenatedMatrix() : Matrix{};
     // The object is tested as drawn, whatever its own visibility and alpha.
-    painter.paint(obj, Matrix::translate(-x0, -y0) * parent, true);
+    painter.paint(obj, Matrix::translate(-x0, -y0) * obj.concatenatedMatrix(), true);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 

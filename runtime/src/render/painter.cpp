@@ -109,8 +109,7 @@ bool Painter::visibleInClip(const Rect& r) const {
     return false;
 }
 
-void Painter::paint(DisplayObject& obj, const Matrix& parent, bool asShape) {
-    Matrix m = parent * obj.localMatrix();
+void Painter::paint(DisplayObject& obj, const Matrix& m, bool asShape) {
     if (asShape) {
         paintObject(obj, m, 1, false);
         return;
@@ -190,7 +189,7 @@ void Painter::paintWithGlow(DisplayObject& obj, const Matrix& m, double alpha) {
     cairo_clip_extents(cr_, &cx1, &cy1, &cx2, &cy2);
     cairo_restore(cr_);
     area = roundOut(overlap(area, inflate(Rect{cx1, cy1, cx2 - cx1, cy2 - cy1}, rx, ry)));
-    if (area.empty()) return;
+    if (area.empty() || !sane(area)) return;
 
     int w = static_cast<int>(area.width), h = static_cast<int>(area.height);
     cairo_surface_t* content = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

@@ -31,9 +31,9 @@ class Painter {
   public:
     Painter(cairo_t* cr, PaintOptions options) : cr_(cr), opt_(std::move(options)) {}
 
-    // Paints obj with its parents' transform `parent` (device space). With asShape the
-    // object's own visibility and alpha are ignored (its silhouette is wanted).
-    void paint(DisplayObject& obj, const Matrix& parent, bool asShape = false);
+    // Paints obj under `m`, its own full transform to device space. With asShape the object's
+    // own visibility and alpha are ignored (its silhouette is wanted).
+    void paint(DisplayObject& obj, const Matrix& m, bool asShape = false);
     unsigned long drawn() const { return drawn_; }
 
     // Device bounds of what a subtree draws (with glows and antialiasing), transform m being
@@ -71,5 +71,11 @@ inline bool axisAligned(const Matrix& m) {
 }
 // Rounds a rectangle out to whole pixels.
 Rect roundOut(const Rect& r);
+// Finite and within a range whole-pixel arithmetic can take.
+inline bool sane(const Rect& r) {
+    constexpr double kLimit = 1e7;
+    return std::abs(r.x) < kLimit && std::abs(r.y) < kLimit && r.width < kLimit &&
+           r.height < kLimit;
+}
 
 }  // namespace rt::render

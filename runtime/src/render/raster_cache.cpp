@@ -1,5 +1,7 @@
 #include "raster_cache.h"
 
+#include "painter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -46,7 +48,7 @@ void RasterCache::clear() {
 
 void RasterCache::draw(cairo_t* cr, RasterKey key, const Matrix& m, const Rect& bounds,
                        double alpha, const DrawFn& drawFn) {
-    if (bounds.empty() || bounds.width * bounds.height > kMaxArea) {
+    if (bounds.empty() || !sane(bounds) || bounds.width * bounds.height > kMaxArea) {
         drawFn(cr, m, alpha);
         return;
     }

@@ -92,7 +92,7 @@ struct Renderer::Impl {
         opt.focus = stage.focus();
         opt.cache = &cache;
         render::Painter painter(cr, std::move(opt));
-        painter.paint(stage, Matrix{});
+        painter.paint(stage, stage.localMatrix());
         cairo_restore(cr);
         cache.endFrame();
         cairo_surface_flush(surface);

@@ -1,5 +1,7 @@
 #include "text_cache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -100,7 +102,8 @@ const cairo_font_options_t* textFontOptions() {
 PangoFontDescription* makeFont(const std::string& family, double sizePx, bool bold) {
     PangoFontDescription* desc = pango_font_description_new();
     pango_font_description_set_family(desc, family.empty() ? "DejaVu Sans" : family.c_str());
-    double px = sizePx > 0 ? sizePx : 1;
+    // Absurd sizes from data are held to something pango lays out quickly.
+    double px = std::isfinite(sizePx) ? std::clamp(sizePx, 1.0, 1000.0) : 14.0;
     pango_font_description_set_absolute_size(desc, px * PANGO_SCALE);
     pango_font_description_set_weight(desc, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     return desc;
