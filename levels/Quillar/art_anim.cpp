@@ -24,13 +24,21 @@ uint32_t darker(uint32_t c, double k) {
 // A lidded box seen from the front; t 0 closed, 1 wide open.
 void lidBox(rt::Graphics& g, double halfW, double h, double t, uint32_t body, uint32_t lid,
             bool bands) {
-    if (t > 0) rect(g, -halfW + 8, -22, 2 * halfW - 16, 24, 0x1A120C, pal::ink, 1.5);
+    if (t > 0) rect(g, -halfW + 4, -22, 2 * halfW - 8, 26, 0x1A120C, pal::ink, 1.5);
     rect(g, -halfW, 0, 2 * halfW, h, body, pal::ink, 3, 6);
     if (bands)
         for (double bx : {-halfW * 0.6, halfW * 0.6 - 12})
             rect(g, bx, 0, 12, h, pal::brass, pal::ink, 1);
-    double lidH = 40 * (1 - 0.65 * t), lidY = -40 - 78 * t;
-    rect(g, -halfW - 6, lidY, 2 * halfW + 12, lidH, lid, pal::ink, 3, 8);
+    // The lid turns up about its back edge: its foot moves back to the hinge as it rises.
+    double foot = -22 * t, top = -40 * (1 - t) - 118 * t, inset = 10 * t;
+    g.lineStyle(3, pal::ink);
+    g.beginFill(lid);
+    g.drawPolygon({{-halfW - 6 + inset, foot},
+                   {halfW + 6 - inset, foot},
+                   {halfW + 6 - 2 * inset, top},
+                   {-halfW - 6 + 2 * inset, top}});
+    g.endFill();
+    g.lineStyle(0);
     if (t == 0) rect(g, -12, -12, 24, 30, pal::brass, pal::ink, 2, 4);
 }
 }  // namespace
@@ -94,6 +102,7 @@ void tvOn(rt::Graphics& g, int frame) {
         rect(g, -138, -100, 276, 178, 0x173B12, 0, 0, 6);
         text(g, "channel 4", 0, -92, 15, 0xB9E3A8, true, 1);
         codeBoxes(g, -112, -54, "7813", kBowlLock, 48);
+        text(g, "for the green safe", 0, 30, 16, 0xB9E3A8, true, 1);
     }
 }
 
@@ -118,12 +127,29 @@ void bigGlass(rt::Graphics& g, double cx, double baseY, double level) {
     g.lineStyle(0);
 }
 
-void bigBottle(rt::Graphics& g, double x, double y) {
-    rect(g, x - 16, y - 118, 32, 14, 0x2E6FB0, pal::ink, 2, 4);
-    rect(g, x - 14, y - 106, 28, 30, pal::white, pal::ink, 2);
-    rect(g, x - 34, y - 80, 68, 150, pal::white, pal::ink, 3, 14);
-    rect(g, x - 34, y - 40, 68, 40, 0x2E6FB0);
-    text(g, "MILK", x, y - 34, 18, pal::white, true, 1);
+// The milk bottle standing at (x, y) (the middle of its body), turned by `deg` clockwise.
+void bigBottle(rt::Graphics& g, double x, double y, double deg = 0) {
+    const double a = deg * M_PI / 180, cs = std::cos(a), sn = std::sin(a);
+    auto box = [&](double bx, double by, double w, double h, uint32_t fill) {
+        std::vector<rt::Point> pts;
+        for (auto [px, py] : {std::pair{bx, by}, {bx + w, by}, {bx + w, by + h}, {bx, by + h}})
+            pts.push_back({x + px * cs - py * sn, y + px * sn + py * cs});
+        g.lineStyle(fill == 0x2E6FB0 && h == 40 ? 0 : 2.5, pal::ink);
+        g.beginFill(fill);
+        g.drawPolygon(pts);
+        g.endFill();
+        g.lineStyle(0);
+    };
+    box(-16, -118, 32, 14, 0x2E6FB0);
+    box(-14, -106, 28, 30, pal::white);
+    box(-34, -80, 68, 150, pal::white);
+    box(-34, -40, 68, 40, 0x2E6FB0);
+    if (deg == 0) text(g, "MILK", x, y - 34, 18, pal::white, true, 1);
+}
+// The mouth of the bottle placed as above.
+rt::Point bottleMouth(double x, double y, double deg) {
+    const double a = deg * M_PI / 180;
+    return {x + 118 * std::sin(a), y - 118 * std::cos(a)};
 }
 }  // namespace
 
@@ -134,34 +160,36 @@ void milkGlass(rt::Graphics& g, int frame) {
     g.endFill();
     if (frame == 1) {
         bigBottle(g, -110, 50);
-        g.lineStyle(2.5, pal::paper, 0.8);
+        g.lineStyle(2.5, pal::stoneDark, 0.8);
         g.beginFill(0, 0);
         g.drawPolygon(
             {{gx - 50, base - 150}, {gx + 50, base - 150}, {gx + 36, base}, {gx - 36, base}});
         g.endFill();
         g.lineStyle(0);
-        text(g, "a glass would stand here", gx, base + 18, 14, pal::paper, true, 1);
+        text(g, "a glass would stand here", gx, base + 18, 14, pal::stoneDark, true, 1);
         return;
     }
     double level = frame <= 20 ? 0 : frame <= 50 ? progress(frame, 21, 50) : 1;
     if (frame >= 63) level = 1;
     bigGlass(g, gx, base, level);
     if (frame < 63) {
-        double bx = -110, by = 50;
-        if (frame <= 20) {
-            double t = progress(frame, 2, 20);
-            bx += 120 * t, by -= 90 * t;
-        } else if (frame <= 50) {
-            bx = 10, by = -40;
-            g.lineStyle(8, pal::white);
-            g.moveTo(bx + 30, by - 100);
-            g.lineTo(gx - 10, base - 150 + 10);
+        // From standing to pouring over the glass and back.
+        const double sx = -110, sy = 50, px = -30, py = -50, pdeg = 112;
+        double k = frame <= 20   ? progress(frame, 2, 20)
+                   : frame <= 50 ? 1
+                                 : 1 - progress(frame, 51, 62);
+        double bx = sx + (px - sx) * k, by = sy + (py - sy) * k, deg = pdeg * k;
+        bigBottle(g, bx, by, deg);
+        if (frame > 20 && frame <= 50) {
+            rt::Point m = bottleMouth(bx, by, deg);
+            g.lineStyle(9, pal::white);
+            g.moveTo(m.x, m.y);
+            g.lineTo(gx - 6, base - 140 * level);
+            g.lineStyle(2, pal::stone);
+            g.moveTo(m.x + 5, m.y);
+            g.lineTo(gx - 1, base - 140 * level);
             g.lineStyle(0);
-        } else {
-            double t = progress(frame, 51, 62);
-            bx = 10 - 120 * t, by = -40 + 90 * t;
         }
-        bigBottle(g, bx, by);
         return;
     }
     bigBottle(g, -110, 50);
@@ -181,29 +209,35 @@ void milkGlass(rt::Graphics& g, int frame) {
     g.drawCircle(lx, ly, r);
     g.endFill();
     g.lineStyle(0);
-    if (frame == 78) codeBoxes(g, lx - 74, ly - 22, "9456", kRemoteLock, 32);
+    if (frame == 78) {
+        text(g, "red box", lx, ly - 50, 16, pal::ink, true, 1);
+        codeBoxes(g, lx - 74, ly - 22, "9456", kRemoteLock, 32);
+    }
 }
 
 void bowlOpening(rt::Graphics& g, int frame) {
+    // The bowl stands right of the middle; its lid comes off to the left.
+    const double bx = 70, by = 60;
     double t = progress(frame, 1, 36);
     g.lineStyle(3, pal::ink);
     g.beginFill(0xE9EEF2);
-    g.moveTo(-130, 0);
-    g.cubicTo(-120, 120, 120, 120, 130, 0);
+    g.moveTo(bx - 130, by);
+    g.cubicTo(bx - 120, by + 120, bx + 120, by + 120, bx + 130, by);
     g.closePath();
     g.endFill();
     g.lineStyle(0);
     g.beginFill(0x2E6FB0);
-    g.drawRect(-118, 26, 236, 8);
+    g.drawRect(bx - 118, by + 26, 236, 8);
     g.endFill();
     if (t > 0) {
         g.lineStyle(2, pal::ink);
         g.beginFill(0x3A3A3A);
-        g.drawEllipse(-126, -16, 252, 32);
+        g.drawEllipse(bx - 126, by - 16, 252, 32);
         g.endFill();
         g.lineStyle(0);
     }
-    double lx = 190 * t, ly = -70 * t;
+    double lift = std::sin(t * M_PI) * 70;
+    double lx = bx - 290 * t, ly = by - lift + 80 * t;
     g.lineStyle(3, pal::ink);
     g.beginFill(0x6E9FC4);
     g.moveTo(lx - 134, ly);
@@ -214,7 +248,7 @@ void bowlOpening(rt::Graphics& g, int frame) {
     g.drawCircle(lx, ly - 84, 14);
     g.endFill();
     g.lineStyle(0);
-    if (frame == 1) text(g, "lift the lid", 0, 96, 15, pal::paper, true, 1);
+    if (frame == 1) text(g, "lift the lid", bx, by + 100, 15, pal::stoneDark, true, 1);
 }
 
 void cupboard(rt::Graphics& g, int frame, uint32_t trim) {

@@ -54,6 +54,7 @@ void closeUp(rt::Graphics& g, int n) {
             g.beginFill(0xF2E28A);
             g.drawCircle(540, 110, 30);
             g.endFill();
+            text(g, "for the brass drawer", 400, 78, 20, pal::ink, true, 1);
             codeBoxes(g, 262, 196, "0647", kLensLock, 56);
             break;
         case 6:
@@ -82,7 +83,8 @@ void closeUp(rt::Graphics& g, int n) {
             text(g, "Calendar", 400, 46, 26, pal::white, true, 1);
             for (int r = 0; r < 2; ++r)
                 for (int c = 0; c < 7; ++c) rect(g, 230 + c * 50, 106 + r * 34, 40, 26, 0xE5D8B8);
-            codeBoxes(g, 272, 190, "??41", kIceLock, 48);
+            codeBoxes(g, 288, 180, "??41", kIceLock, 48);
+            text(g, "freezer: the last two wheels", 400, 268, 18, pal::ink, true, 1);
             break;
         case 15:
             closeUpBackdrop(g, kWayOut.wall, kWayOut.dark, false);
@@ -113,8 +115,13 @@ void view(rt::Graphics& g, int n) {
         case 21:
             // the piece: the first two wheels of the ice lock
             rect(g, 250, 90, 300, 280, pal::paper, pal::brass, 5, 8);
-            codeBoxes(g, 296, 160, "32??", kIceLock, 48);
-            text(g, "the back of the piece", 400, 320, 16, pal::stoneDark, false, 1);
+            text(g, "on the back of the piece:", 400, 112, 20, pal::ink, true, 1);
+            codeBoxes(g, 288, 160, "32??", kIceLock, 48);
+            text(g, "freezer: the first two wheels", 400, 248, 18, pal::ink, true, 1);
+            break;
+        case 20:
+            text(g, "Drop the four", 606, 300, 17, pal::ink, true, 1);
+            text(g, "tiles on the board", 606, 322, 17, pal::ink, true, 1);
             break;
         default:
             break;

@@ -208,7 +208,7 @@ void endScreen(rt::Graphics& g) {
     g.beginRadialFill({{0, 0xFFF4C8}, {0.45, pal::brass}, {1, pal::tealDark}}, 400, 200, 420);
     g.drawRect(0, 0, 800, 480);
     g.endFill();
-    rect(g, 200, 90, 400, 190, pal::tealDark, pal::brass, 4, 22);
+    rect(g, 150, 90, 500, 190, pal::tealDark, pal::brass, 4, 22);
     text(g, "You escaped!", 400, 118, 44, pal::brassLight, true, 1);
     text(g, "All five locks are open and the door is behind you.", 400, 190, 16, pal::paper, false,
          1);

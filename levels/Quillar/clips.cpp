@@ -25,12 +25,12 @@ const std::vector<ClickOpenerRow> kOpeners{
     {.name = "box",
      .openFlag = "box_open",
      .finalFrame = 16,
-     .reward = {.item = "milk", .x = 0, .y = -52, .scale = 1.8, .draw = art::milk},
+     .reward = {.item = "milk", .x = 0, .y = -30, .scale = 1.8, .draw = art::milk},
      .draw = art::boxOpening},
     {.name = "box1",
      .openFlag = "box1_open",
      .finalFrame = 10,
-     .reward = {.item = "knife", .x = 0, .y = -44, .scale = 1.8, .draw = art::knife},
+     .reward = {.item = "knife", .x = 0, .y = -26, .scale = 1.8, .draw = art::knife},
      .draw = art::chestOpening},
     {.name = "o1",
      .openFlag = "o1_open",
@@ -107,7 +107,7 @@ const std::vector<LockRow> kLocks{
                 lockReward("bowl", art::bowl, {}), art::kBowlLock, digitFaces(), "green safe")},
     {"z15",
      lock("icelock", {"clue5_seen", "clue6_seen"}, {3, 2, 4, 1}, {"clue5_apply", "clue6_apply"}, 12,
-          lockReward("ice", art::ice, {"piece"}), art::kIceLock, digitFaces(), "blue freezer")},
+          lockReward("ice", art::ice, {"piece"}), art::kIceLock, digitFaces(), "freezer")},
 };
 
 const std::vector<UseTargetRow> kUseTargets{
