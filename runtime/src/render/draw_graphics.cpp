@@ -141,7 +141,8 @@ void drawRun(cairo_t* cr, const TextCmd& t, const Matrix& m, double alpha) {
     const RunLayout& run = runLayout(t);
     double ox = runLeft(t, run.width) - run.offsetX, oy = t.y - run.offsetY;
     setColor(cr, t.color, t.alpha * alpha);
-    if (axisAligned(m) && m.a > 0 && m.d > 0) {
+    bool straight = axisAligned(m) && m.a > 0 && m.d > 0;
+    if (straight) {
         // Whole-pixel origin keeps glyphs crisp.
         cairo_matrix_t cm = {
             m.a, 0, 0, m.d, std::round(m.a * ox + m.tx), std::round(m.d * oy + m.ty)};
@@ -152,7 +153,7 @@ void drawRun(cairo_t* cr, const TextCmd& t, const Matrix& m, double alpha) {
         cairo_set_matrix(cr, &cm);
         cairo_move_to(cr, ox, oy);
     }
-    pango_cairo_show_layout(cr, run.layout);
+    showLayout(cr, run.layout, !straight);
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ void drawTextField(cairo_t* cr, const TextField& f, const Matrix& m, double alph
         setColor(cr, f.color(), alpha);
         if (!f.text().empty()) {
             cairo_move_to(cr, left, top);
-            pango_cairo_show_layout(cr, layout);
+            showLayout(cr, layout, !crisp);
         }
         if (caret) {
             PangoRectangle pos;

@@ -114,6 +114,16 @@ const RunLayout& runLayout(const TextCmd& t) {
     return cache.get(t);
 }
 
+void showLayout(cairo_t* cr, PangoLayout* layout, bool turned) {
+    if (!turned) {
+        pango_cairo_show_layout(cr, layout);
+        return;
+    }
+    cairo_new_path(cr);
+    pango_cairo_layout_path(cr, layout);
+    cairo_fill(cr);
+}
+
 double runLeft(const TextCmd& t, double width) {
     if (t.align == 1) return t.x - width / 2;
     if (t.align == 2) return t.x - width;

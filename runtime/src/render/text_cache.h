@@ -26,6 +26,10 @@ struct RunLayout {
 // Cached by text, font, size and weight; valid until the next call.
 const RunLayout& runLayout(const TextCmd& t);
 
+// Shows a layout at the current point. Turned text is filled as outlines: glyph images would
+// each land on a whole pixel and make the baseline wave.
+void showLayout(cairo_t* cr, PangoLayout* layout, bool turned);
+
 // Top-left of a run's box for its x and alignment.
 double runLeft(const TextCmd& t, double width);
 
