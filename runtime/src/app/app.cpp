@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "rt/frame_pacer.h"
 #include "rt/render.h"
 #include "rt/runtime.h"
 #include "rt/stage.h"
@@ -302,32 +303,26 @@ int App::run() {
     Impl& a = *impl_;
     if (!open()) return 1;
     using Clock = std::chrono::steady_clock;
-    using Millis = std::chrono::duration<double, std::milli>;
-    const double frameMs = 1000.0 / Stage::kFrameRate;
-    Clock::time_point start = Clock::now();
+    const Clock::time_point start = Clock::now();
+    const auto now = [start] {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    FramePacer pacer(1000.0 / Stage::kFrameRate, kMaxCatchUpFrames);
     present(true);
     while (pumpEvents()) {
-        // Frame k (from 0) is due k frame times after the start.
-        const double elapsed = Millis(Clock::now() - start).count();
-        const auto due = static_cast<unsigned long>(elapsed / frameMs) + 1;
-        int batch = 0;
-        while (a.frames < due && batch < kMaxCatchUpFrames && !a.quit) {
+        const int due = pacer.due(now());
+        for (int i = 0; i < due && !a.quit; ++i) {
             a.runtime.frame();
             ++a.frames;
-            ++batch;
             if (a.options.maxFrames > 0 &&
                 a.frames >= static_cast<unsigned long>(a.options.maxFrames))
                 a.quit = true;
         }
-        if (a.frames < due) {
-            // Too far behind: let the missed time go instead of catching up on it.
-            start +=
-                std::chrono::duration_cast<Clock::duration>(Millis((due - a.frames) * frameMs));
-        }
-        if (batch > 0 || a.repaint) present();
+        if (due > 0 || a.repaint) present();
         a.updateCursor();
         if (a.quit) break;
-        const double wait = a.frames * frameMs - Millis(Clock::now() - start).count();
+        // Sleep until the next frame, waking early for input.
+        const double wait = pacer.untilNext(now());
         if (wait >= 1) SDL_WaitEventTimeout(nullptr, int(wait));
     }
     return 0;
