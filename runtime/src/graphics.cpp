@@ -209,6 +209,25 @@ bool onStroke(const std::vector<Polyline>& lines, Point p, double halfWidth) {
     return false;
 }
 
+// Where the pen is: the end of the last recorded path (the subpath start after a close).
+Point penOf(const std::vector<DrawCmd>& cmds) {
+    if (cmds.empty()) return {0, 0};
+    const auto* path = std::get_if<PathCmd>(&cmds.back());
+    if (!path || path->ops.empty()) return {0, 0};
+    const PathOp& last = path->ops.back();
+    switch (last.kind) {
+        case PathOp::Kind::Move:
+        case PathOp::Kind::Line:
+            return {last.x1, last.y1};
+        case PathOp::Kind::Curve:
+            return {last.x3, last.y3};
+        case PathOp::Kind::Close:
+            for (auto it = path->ops.rbegin(); it != path->ops.rend(); ++it)
+                if (it->kind == PathOp::Kind::Move) return {it->x1, it->y1};
+            return {0, 0};
+    }
+    return {0, 0};
+}
 }  // namespace
 
 void Graphics::clear() {
@@ -260,20 +279,8 @@ void Graphics::lineStyle(double width, uint32_t color, double alpha) {
         return;
     }
     // A new line style mid-path goes on from the pen in a path of its own.
+    Point pen = penOf(cmds_);
     open_ = false;
-    Point pen = {0, 0};
-    const PathOp& last = path.ops.back();
-    if (last.kind == PathOp::Kind::Curve)
-        pen = {last.x3, last.y3};
-    else if (last.kind != PathOp::Kind::Close)
-        pen = {last.x1, last.y1};
-    else {
-        for (auto it = path.ops.rbegin(); it != path.ops.rend(); ++it)
-            if (it->kind == PathOp::Kind::Move) {
-                pen = {it->x1, it->y1};
-                break;
-            }
-    }
     startPath();
     std::get<PathCmd>(cmds_.back()).ops.push_back({PathOp::Kind::Move, pen.x, pen.y});
 }
@@ -290,30 +297,6 @@ void Graphics::startPath() {
     open_ = true;
     version_ = ++versionCounter;
 }
-
-namespace {
-// Where the pen is: the end of the last recorded path (the subpath start after a close).
-Point penOf(const std::vector<DrawCmd>& cmds) {
-    if (cmds.empty()) return {0, 0};
-    const auto* path = std::get_if<PathCmd>(&cmds.back());
-    if (!path || path->ops.empty()) return {0, 0};
-    const PathOp& last = path->ops.back();
-    switch (last.kind) {
-        case PathOp::Kind::Move:
-        case PathOp::Kind::Line:
-            return {last.x1, last.y1};
-        case PathOp::Kind::Curve:
-            return {last.x3, last.y3};
-        case PathOp::Kind::Close:
-            for (auto it = path->ops.rbegin(); it != path->ops.rend(); ++it)
-                if (it->kind == PathOp::Kind::Move) return {it->x1, it->y1};
-            return path->ops.front().kind == PathOp::Kind::Move
-                       ? Point{path->ops.front().x1, path->ops.front().y1}
-                       : Point{0, 0};
-    }
-    return {0, 0};
-}
-}  // namespace
 
 void Graphics::moveTo(double x, double y) {
     if (!open_) startPath();
