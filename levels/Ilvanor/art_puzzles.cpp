@@ -118,7 +118,10 @@ void gateExit(int f, rt::Graphics& g) {
     // the latch, high up
     double fall = phase(f, 24, 40);
     if (f < 40) box(g, 330, 70 + fall * 280, 50, 22, pal::brass, pal::woodDark, 3, 4);
-    if (f == 1) text(g, "The latch is too high to reach", 355, 385, 17, pal::white, true, 1);
+    if (f == 1) {
+        text(g, "The latch is", 595, 150, 18, pal::white, true, 1);
+        text(g, "too high to reach", 595, 174, 18, pal::white, true, 1);
+    }
     // the stand for the sling shot
     box(g, 200, 340, 30, 60, 0x7A4B22, 0x3B2412, 2);
     box(g, 170, 330, 90, 14, 0x8B5A2B, 0x3B2412, 2, 4);

@@ -89,10 +89,10 @@ void helpScreen(rt::Graphics& g) {
 void endScreen(rt::Graphics& g) {
     sky(g, 300, 800);
     grass(g, 300, 800, 480);
-    disc(g, 600, 300, 90, 0xFFD36B, 0xF2A33A, 4, 0.9);
-    caption(g, "YOU ESCAPED!", 353, 60, 52, pal::brassLight);
-    box(g, 140, 150, 426, 150, pal::tealDark, pal::brass, 4, 18, 0.9);
-    text(g, "SCORE", 353, 165, 24, pal::white, true, 1);
+    disc(g, 700, 300, 70, 0xFFD36B, 0xF2A33A, 4, 0.9);
+    caption(g, "YOU ESCAPED!", 400, 60, 52, pal::brassLight);
+    box(g, 187, 150, 426, 150, pal::tealDark, pal::brass, 4, 18, 0.9);
+    text(g, "SCORE", 400, 165, 24, pal::white, true, 1);
 }
 
 void language(int f, rt::Graphics& g) {
@@ -190,6 +190,11 @@ void room(int n, rt::Graphics& g) {
             for (double y = 60; y < 360; y += 30)
                 for (double x = std::fmod(y, 60) ? -30 : 0; x < W; x += 60)
                     box(g, x, y, 60, 30, pal::stone, 0x6E6C66, 1.2);
+            // the great gate, shut, with its latch high up
+            box(g, 262, 60, 186, 300, 0x5C3A1E, 0x2B1A0C, 4);
+            line(g, {{355, 60}, {355, 360}}, 0x2B1A0C, 4);
+            for (double y : {120.0, 240.0}) line(g, {{262, y}, {448, y}}, 0x3B2412, 5);
+            box(g, 330, 80, 50, 20, pal::brass, pal::woodDark, 3, 4);
             // flower bed, empty
             oval(g, 155, 370, 80, 26, 0x5C3A1E, 0x3B2412, 3);
             // leaf

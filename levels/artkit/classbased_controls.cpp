@@ -148,10 +148,14 @@ void dashedRect(rt::Graphics& g, const rt::Rect& r, double dash, uint32_t color,
 
 void dropZone(rt::Graphics& g, const rt::Rect& r, uint32_t color) {
     g.lineStyle();
-    g.beginFill(color, 0.12);
+    g.beginFill(color, 0.14);
     g.drawRoundRect(r.x, r.y, r.width, r.height, 8);
     g.endFill();
-    dashedRect(g, r, 7, color, 2.5);
+    // Dark under bright, so the outline reads on pale and on dark ground alike.
+    g.lineStyle(5, 0x2B2118, 0.45);
+    g.drawRoundRect(r.x, r.y, r.width, r.height, 8);
+    g.lineStyle();
+    dashedRect(g, r, 8, color, 3);
 }
 
 void caption(rt::Graphics& g, const std::string& text, double cx, double y, double size,

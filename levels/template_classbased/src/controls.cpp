@@ -47,8 +47,9 @@ Hotspot::Hotspot(const Row& row) {
         row.art(g);
         placeArt(1, 1, g);
     }
-    art::hitFill(graphics(), row.area);
+    // The outline and the clickable area come and go together: a spent spot shows nothing.
     rt::Graphics ring;
+    art::hitFill(ring, row.area);
     art::hotspotRing(ring, row.area);
     placeArt(1, 1, ring, "ring");
     setMouseChildren(false);

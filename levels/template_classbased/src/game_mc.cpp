@@ -89,13 +89,13 @@ void GameMc::buildFrames() {
 
 void GameMc::placeTemplateInstances() {
     const int cong = rules_.layout.cong;
-    place({.name = "playbtn", .from = 1, .to = 10, .x = 353, .y = 330, .make = [] {
+    place({.name = "playbtn", .from = 1, .to = 10, .x = 400, .y = 330, .make = [] {
                return rt::make<TextButton>("PLAY");
            }});
-    place({.name = "instbtn", .from = 1, .to = 10, .x = 353, .y = 400, .make = [] {
+    place({.name = "instbtn", .from = 1, .to = 10, .x = 400, .y = 400, .make = [] {
                return rt::make<TextButton>("HELP");
            }});
-    place({.name = "backbtn", .from = 11, .to = 20, .x = 353, .y = 405, .make = [] {
+    place({.name = "backbtn", .from = 11, .to = 20, .x = 400, .y = 405, .make = [] {
                return rt::make<TextButton>("BACK");
            }});
 
@@ -183,7 +183,7 @@ void GameMc::placeTemplateInstances() {
                return rt::make<PauseOverlay>();
            }});
 
-    place({.name = "score", .from = cong, .to = cong, .x = 103, .y = 215, .make = [] {
+    place({.name = "score", .from = cong, .to = cong, .x = 150, .y = 215, .make = [] {
                auto t = rt::make<rt::TextField>(500, 64);
                t->setSize(46);
                t->setBold(true);
@@ -191,7 +191,7 @@ void GameMc::placeTemplateInstances() {
                t->setAlign(rt::TextField::Align::Center);
                return t;
            }});
-    place({.name = "playagnbtn", .from = cong, .to = cong, .x = 353, .y = 380, .make = [] {
+    place({.name = "playagnbtn", .from = cong, .to = cong, .x = 400, .y = 380, .make = [] {
                return rt::make<TextButton>("PLAY AGAIN", 240);
            }});
 }

@@ -1,0 +1,236 @@
+// Ilvanor from its title screen to its score screen, through pointer input only.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "player.h"
+#include "rt/store.h"
+
+namespace ilvanor_test {
+namespace {
+
+int secondsOf(const std::string& clock) {
+    auto colon = clock.find(':');
+    if (colon == std::string::npos) return 0;
+    return std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
+}
+
+class Walkthrough : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        d.load("Tarnwick - 01.pak");
+        d.frames(2);
+    }
+    void snap(const char* name) {
+        if (std::getenv("ILVANOR_SNAPSHOTS"))
+            d.snapshot(std::string(std::getenv("ILVANOR_SNAPSHOTS")) + "/" + name + ".png");
+    }
+    rt::testing::Driver d;
+    Player p{d};
+};
+
+TEST_F(Walkthrough, FromStartToCongAndPlayAgain) {
+    ASSERT_EQ(p.label(), "start");
+    snap("start");
+    p.click("instbtn");
+    ASSERT_EQ(p.label(), "inst");
+    snap("inst");
+    p.click("backbtn");
+    ASSERT_EQ(p.label(), "start");
+    d.click("gameMc.playbtn");
+    d.advance(300);
+    ASSERT_EQ(p.label(), "main1");
+    snap("main1");
+
+    // The hut: stick, box, knife and bowl.
+    p.go("zoom1", "zoom1");
+    snap("zoom1");
+    p.take("take1.ob");
+    p.go("downbtn", "main1");
+    p.go("zoom5", "zoom5");
+    p.take("take5.ob");
+    p.go("downbtn", "main1");
+    p.go("zoom6", "zoom6");
+    p.take("take6.ob");
+    p.take("take22.ob");
+    p.go("downbtn", "main1");
+    snap("main1-taken");
+
+    // The garden: a stone, the plant, a coconut, and the bowl catches the blue beetle.
+    p.walkTo(2);
+    p.go("zoom2", "zoom2");
+    p.take("take2.ob");
+    p.go("downbtn", "main2");
+    p.go("zoom7", "zoom7");
+    p.take("take7.ob");
+    p.go("downbtn", "main2");
+    p.go("zoom13", "zoom13");
+    p.take("take14.ob");
+    p.go("downbtn", "main2");
+    p.go("zoom9", "zoom9");
+    p.use(22, "Chit.f");
+    snap("zoom9-done");
+    p.take("Chit.ob");
+    p.go("downbtn", "main2");
+
+    // The orchard: apple and lemon; the stick knocks the rope off its branch.
+    p.walkTo(3);
+    snap("main3");
+    p.go("zoom10", "zoom10");
+    p.take("take12.ob");
+    p.go("downbtn", "main3");
+    p.go("zoom14", "zoom14");
+    p.take("take15.ob");
+    p.go("downbtn", "main3");
+    p.go("zoom4", "zoom4");
+    p.use(1, "Shit.f");
+    p.take("Shit.ob");
+    p.go("downbtn", "main3");
+
+    // The gate: the other stone, the red beetle; the plant brings the green one.
+    p.walkTo(4);
+    snap("main4");
+    p.go("zoom3", "zoom3");
+    p.take("take3.ob");
+    p.go("downbtn", "main4");
+    p.go("zoom8", "zoom8");
+    p.take("take8.ob");
+    p.go("downbtn", "main4");
+    p.go("zoom11", "zoom11");
+    p.use(7, "Bhit.f");
+    p.take("Bhit.ob");
+    ASSERT_GT(p.held(), 6) << "the bar should need its scrollbar by now";
+
+    // The apple, cut with the knife, holds the yellow beetle; the knife comes back.
+    p.examine(12, "iner1");
+    snap("iner1");
+    p.use(6, "Khit1.f");
+    p.take("Khit1.ob");
+    ASSERT_NE(p.slotOf(6), 0) << "the knife is back in the bar after its first use";
+    p.go("closeBtn", "zoom11");
+    ASSERT_EQ(p.slotOf(12), 0) << "the apple leaves once its beetle is taken";
+    p.go("downbtn", "main4");
+
+    // The box of four beetles gives the book.
+    p.walkTo(3);
+    p.go("zoom12", "zoom12");
+    snap("zoom12");
+    p.use(9, "box.i1");
+    p.use(11, "box.i2");
+    p.use(10, "box.i3");
+    p.use(8, "box.i4");
+    d.advance(400);
+    p.settle();
+    snap("zoom12-open");
+    p.take("box.ob");
+    p.go("downbtn", "main3");
+
+    // The book opens on its clasp and holds the clue paper.
+    p.examine(13, "iner5");
+    p.click("book.mc");
+    p.settle();
+    p.take("book.ob");
+    p.go("closeBtn", "main3");
+    ASSERT_EQ(p.slotOf(13), 0);
+
+    // Fruit: a stone cracks the coconut, the knife cuts the lemon, the lemon goes into the
+    // coconut, and its juice shows the code on the paper.
+    p.examine(14, "iner2");
+    p.use(p.slotOf(2) ? 2 : 3, "Shit.f");
+    p.take("Shit.ob");
+    p.go("closeBtn", "main3");
+    p.examine(15, "iner3");
+    p.use(6, "Khit2.f");
+    p.take("Khit2.ob");
+    ASSERT_EQ(p.slotOf(6), 0) << "the knife is gone after its second use";
+    p.go("closeBtn", "main3");
+    p.examine(17, "iner4");
+    p.use(18, "Chit.f");
+    p.take("Chit.ob");
+    p.go("closeBtn", "main3");
+    p.examine(19, "iner6");
+    snap("iner6-before");
+    p.use(24, "Phit.f");
+    snap("iner6-code");
+    p.go("closeBtn", "main3");
+    ASSERT_NE(p.slotOf(19), 0) << "the clue paper stays until the lock takes it";
+
+    // The lock: 9, 7, 1, 0.
+    p.walkTo(4);
+    p.walkTo(1);
+    p.walkTo(2);
+    p.go("zoom15", "zoom15");
+    snap("zoom15");
+    const int clicks[4] = {8, 6, 0, 9};
+    for (int w = 0; w < 4; ++w)
+        for (int k = 0; k < clicks[w]; ++k) d.click("gameMc.lock.N" + std::to_string(w + 1));
+    ASSERT_EQ(p.slotOf(19), 0) << "the lock takes the clue paper when it opens";
+    d.advance(500);
+    p.settle();
+    p.take("lock.ob");
+    p.go("downbtn", "main2");
+
+    // The second knife frees the forked stick.
+    p.go("zoom16", "zoom16");
+    p.use(23, "Shit.f");
+    p.take("Shit.ob");
+    p.go("downbtn", "main2");
+
+    // The box holds the second rope; both ropes on the forked stick make the sling shot.
+    p.examine(5, "iner8");
+    p.take("take21.ob");
+    p.go("closeBtn", "main2");
+    ASSERT_EQ(p.slotOf(5), 0);
+    p.examine(16, "iner7");
+    p.use(4, "Rhit.f");
+    ASSERT_EQ(d.clip("gameMc.Rhit").currentLabel(), "a");
+    p.use(21, "Rhit.f");
+    p.take("Rhit.ob");
+    p.go("closeBtn", "main2");
+
+    // The exit: the sling shot on its stand, then the last stone.
+    p.walkTo(3);
+    p.walkTo(4);
+    p.go("zoom17", "zoom17");
+    snap("zoom17");
+    p.use(20, "Hhit.f");
+    ASSERT_EQ(d.clip("gameMc.Hhit").currentLabel(), "a");
+    std::string clock = p.text("timeText");
+    d.drag(p.slotPath(p.slotOf(2) ? 2 : 3), "gameMc.Hhit.f");
+    for (int t = 0; t < 200 && p.label() != "cong"; ++t) {
+        if (!p.text("timeText").empty()) clock = p.text("timeText");
+        if (p.label() == "zoom18" && t % 20 == 0) snap("zoom18");
+        d.advance(100);
+    }
+    ASSERT_EQ(p.label(), "cong");
+    snap("cong");
+    EXPECT_TRUE(p.scrolled()) << "the walk should have needed the scrollbar";
+
+    int seconds = secondsOf(clock);
+    ASSERT_GT(seconds, 0);
+    long expected = static_cast<long>(std::floor(1000000.0 / seconds + 0.5));
+    EXPECT_EQ(p.text("score"), std::to_string(expected));
+    EXPECT_TRUE(rt::localStore("abcd")->values().empty());
+    EXPECT_FALSE(d.traced("unknown flag"));
+    EXPECT_FALSE(d.traced("unknown label"));
+    EXPECT_FALSE(d.traced("undeclared"));
+
+    // Play again: a new game on the StartScreen, with nothing of the old one left.
+    const rt::DisplayObject* oldGame = &d.get("gameMc");
+    d.click("gameMc.playagnbtn");
+    d.frames(2);
+    ASSERT_EQ(p.label(), "start");
+    EXPECT_NE(&d.get("gameMc"), oldGame);
+    d.click("gameMc.playbtn");
+    d.advance(300);
+    ASSERT_EQ(p.label(), "main1");
+    EXPECT_EQ(p.text("timeText"), "0:0");
+    EXPECT_EQ(p.held(), 0);
+    auto& spot = dynamic_cast<rt::InteractiveObject&>(d.get("gameMc.zoom1"));
+    EXPECT_TRUE(spot.handCursor()) << "stick_taken1 is false again";
+    p.go("zoom1", "zoom1");
+    EXPECT_TRUE(d.get("gameMc.take1.ob").visible());
+}
+
+}  // namespace
+}  // namespace ilvanor_test
