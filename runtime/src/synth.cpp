@@ -202,11 +202,17 @@ std::shared_ptr<const Pcm> ShootingSound() {
 }
 
 void registerLibrary(SoundMixer& mixer) {
-    mixer.registerSound("soundBg", soundBg());
-    mixer.registerSound("itemcollect", itemcollect());
-    mixer.registerSound("arrowsnd", arrowsnd());
-    mixer.registerSound("click", click());
-    mixer.registerSound("ShootingSound", ShootingSound());
+    // Synthesised once per process: every level load registers the same immutable samples.
+    struct Library {
+        std::shared_ptr<const Pcm> bg = soundBg(), collect = itemcollect(), arrow = arrowsnd(),
+                                   tick = click(), shot = ShootingSound();
+    };
+    static const Library lib;
+    mixer.registerSound("soundBg", lib.bg);
+    mixer.registerSound("itemcollect", lib.collect);
+    mixer.registerSound("arrowsnd", lib.arrow);
+    mixer.registerSound("click", lib.tick);
+    mixer.registerSound("ShootingSound", lib.shot);
 }
 
 }  // namespace rt::synth
