@@ -351,6 +351,13 @@ TEST_F(RenderTest, RedrawnContentsMatchTheirFirstDrawingAndFollowChanges) {
     auto turned = box(300, 100, 60, 20, 0x00FF00);
     turned->setRotation(20);
     turned->setAlpha(0.6);
+    auto outlined = make<Shape>();  // its line overlaps its fill: faded as one
+    outlined->graphics().beginFill(0xFFFFFF);
+    outlined->graphics().lineStyle(4, 0xFF0000);
+    outlined->graphics().drawRect(0, 0, 40, 40);
+    outlined->setPosition(500.5, 300);
+    outlined->setAlpha(0.5);
+    stage().addChild(outlined);
     auto f = make<TextField>(150, 30);
     f->setText("Same every time");
     f->setBorder(true, 0x000000, 0xFFFFFF);

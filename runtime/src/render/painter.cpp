@@ -53,7 +53,13 @@ const Graphics* graphicsOf(const DisplayObject& obj) {
 // Alpha below one needs a group when parts of the object overlap one another.
 bool needsGroup(const DisplayObject& obj) {
     if (obj.isContainer() && !static_cast<const Container&>(obj).children().empty()) return true;
-    if (const Graphics* g = graphicsOf(obj)) return g->commands().size() > 1;
+    if (const Graphics* g = graphicsOf(obj)) {
+        const auto& cmds = g->commands();
+        if (cmds.size() > 1) return true;
+        // A line over its own fill overlaps it too.
+        const auto* p = cmds.empty() ? nullptr : std::get_if<PathCmd>(&cmds[0]);
+        return p && p->fill.kind != Fill::Kind::None && p->stroke.width > 0;
+    }
     if (const auto* f = dynamic_cast<const TextField*>(&obj)) return f->border();
     return false;
 }
