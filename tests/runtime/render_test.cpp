@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "rt/bitmap.h"
@@ -380,6 +381,70 @@ TEST_F(RenderTest, RedrawnContentsMatchTheirFirstDrawingAndFollowChanges) {
     frame();
     EXPECT_EQ(at(110, 60), 0x00FFFFu);
     EXPECT_EQ(count(180, 202, 248, 228, dark), 0);  // the old text is gone
+}
+
+TEST_F(RenderTest, FramesRedrawnByRegionsMatchAFullRedraw) {
+    auto bg = make<Shape>();
+    bg->graphics().beginLinearFill({{0, 0x203048}, {1, 0x405878}}, 0, 0, 0, 480);
+    bg->graphics().drawRect(0, 0, 800, 480);
+    stage().addChild(bg);
+    std::vector<std::shared_ptr<Clip>> tiles;
+    for (int i = 0; i < 12; ++i) {
+        auto t = make<Clip>();
+        t->graphics().beginFill(0xC08040);
+        t->graphics().lineStyle(1, 0x000000);
+        t->graphics().drawRect(0, 0, 50, 50);
+        t->addChild(box(10, 10, 20, 20, 0x2050A0));
+        t->setPosition(100 + (i % 4) * 52, 100 + (i / 4) * 52);
+        stage().addChild(t);
+        tiles.push_back(t);
+    }
+    auto field = make<TextField>(200, 30);
+    field->setType(TextField::Type::Input);
+    field->setBorder(true, 0x000000, 0xFFFFFF);
+    field->setPosition(400, 50);
+    stage().addChild(field);
+
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    for (int step = 0; step < 80; ++step) {
+        Clip& t = *tiles[pick(12)];
+        switch (pick(6)) {
+            case 0:
+                t.setGlow(GlowFilter{0xFFFFFF, 1, 5, 5, double(1 + pick(5))});
+                break;
+            case 1:
+                t.setGlow(std::nullopt);
+                break;
+            case 2:
+                t.setPosition(t.x() + (pick(21) - 10) * 0.7, t.y() + (pick(21) - 10) * 0.7);
+                break;
+            case 3:
+                stage().setChildIndex(&t, pick(stage().numChildren()));
+                break;
+            case 4:
+                stage().setFocus(pick(2) ? field.get() : nullptr);
+                field->typeText("7");
+                break;
+            case 5:
+                t.setAlpha(pick(10) / 9.0);
+                t.setRotation(pick(30));
+                t.getChildAt(0)->setVisible(pick(3) > 0);
+                break;
+        }
+        r().render(stage());
+        Renderer full;
+        full.renderAll(stage());
+        int differing = 0;
+        for (int y = 0; y < 480; ++y) {
+            const uint8_t* a = r().pixels() + size_t(y) * r().stride();
+            const uint8_t* b = full.pixels() + size_t(y) * full.stride();
+            if (std::memcmp(a, b, 800 * 4) == 0) continue;
+            // Compositing order may round a channel by a unit or two.
+            for (int i = 0; i < 800 * 4; ++i) differing += std::abs(int(a[i]) - int(b[i])) > 2;
+        }
+        ASSERT_EQ(differing, 0) << "step " << step;
+    }
 }
 
 TEST_F(RenderTest, PixelHitTestSeesOnlyDrawnPixels) {
