@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 struct DriveRun {
@@ -14,7 +16,9 @@ struct DriveRun {
 };
 
 DriveRun drive(const std::string& script) {
-    std::string scriptFile = ::testing::TempDir() + "drive-script.txt";
+    // ctest runs tests in parallel processes: each gets its own script file.
+    std::string scriptFile =
+        ::testing::TempDir() + "drive-script-" + std::to_string(getpid()) + ".txt";
     std::ofstream(scriptFile) << script;
     std::string cmd = std::string(TARNWICK_BUILD_DIR) + "/tarnwick-drive --publish " +
                       TARNWICK_TEST_PUBLISH + " --module fixture_module.pak < " + scriptFile;
@@ -29,7 +33,7 @@ DriveRun drive(const std::string& script) {
 }  // namespace
 
 TEST(DriveTool, PlaysAScriptAndReportsEachResult) {
-    std::string png = ::testing::TempDir() + "drive-shot.png";
+    std::string png = ::testing::TempDir() + "drive-shot-" + std::to_string(getpid()) + ".png";
     DriveRun r = drive("wait 250\nclick fixtureRoot\nlabel\ntree\nsnapshot " + png + "\nstore\n");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("ok wait\nok click\nlabel \n"), std::string::npos) << r.out;
