@@ -1,6 +1,8 @@
 #include "classbased/controls.h"
 
 #include "artkit/classbased_controls.h"
+#include "classbased/game_mc.h"
+#include "classbased/level_root.h"
 #include "rt/shape.h"
 
 namespace classbased {
@@ -55,7 +57,10 @@ Hotspot::Hotspot(const Row& row) {
     setMouseChildren(false);
     bool always = row.always;
     addFrameScript(1, [this, always] {
-        if (always) setHandCursor(true);
+        // Only listed close-ups have scene scripts that give and take the hand cursor.
+        GameMc* game = gameOf(*this);
+        bool listed = game && game->rules().variants.closeUps == CloseUps::Listed;
+        if (always || !listed) setHandCursor(true);
         if (auto* ring = getChildByName("ring")) ring->setVisible(handCursor());
     });
 }

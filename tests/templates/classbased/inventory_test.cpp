@@ -1,0 +1,153 @@
+// The inventory bar: fly-in and its store records, compaction, a full bar, scrolling, hovers.
+#include <gtest/gtest.h>
+
+#include "rt/text_field.h"
+#include "test_level.h"
+
+namespace classbased_test {
+namespace {
+
+using rt::StoreList;
+using rt::StoreValue;
+
+class Inventory : public ::testing::Test {
+  protected:
+    void SetUp() override { p.start(); }
+    StoreValue record(int n) { return p.store()->get("inven" + std::to_string(n)); }
+    StoreValue held(int item) { return StoreList{true, true, item, "i" + std::to_string(item)}; }
+    classbased::LevelRules rules = testRules();
+    rt::testing::Driver d;
+    classbased::LevelRoot& root = showLevel(d, rules);
+    Play p{d, root};
+};
+
+TEST_F(Inventory, PickUpFliesInThenWritesSlotFlagAndSaved) {
+    p.click("zoom1");
+    d.click("gameMc.take1.ob");
+    EXPECT_FALSE(d.get("gameMc.take1.ob").visible());
+    EXPECT_FALSE(p.data().inputOn()) << "input is off while the item flies";
+    EXPECT_FALSE(p.data().flag("p1_taken"));
+    EXPECT_THROW(d.click("gameMc.downbtn"), rt::testing::DriverError);
+    d.advance(600);
+    EXPECT_TRUE(p.data().flag("p1_taken"));
+    EXPECT_EQ(record(1), held(1));
+    EXPECT_EQ(p.store()->get("p1_taken"), StoreValue(true));
+    EXPECT_EQ(p.store()->get("saved"), StoreValue("saved"));
+    d.advance(300);
+    EXPECT_TRUE(p.data().inputOn()) << "input is back once the slot has popped";
+    EXPECT_TRUE(p.slot(1).visible());
+    EXPECT_EQ(p.slot(1).strName, "i1");
+}
+
+TEST_F(Inventory, RemovingTheMiddleItemMovesTheNextUpAndRewritesAllRecords) {
+    p.give({3, 7, 9});
+    p.game().visiblefalse(7);
+    EXPECT_EQ(p.slot(2).currentFrame(), 9);
+    EXPECT_EQ(p.slot(2).strName, "i9");
+    EXPECT_TRUE(p.slot(2).visible());
+    EXPECT_FALSE(p.game().placed[3]);
+    EXPECT_FALSE(p.slot(3).visible());
+    EXPECT_EQ(p.slot(3).currentFrame(), 9) << "a free slot keeps its last frame";
+    EXPECT_EQ(record(1), held(3));
+    EXPECT_EQ(record(2), held(9));
+    for (int n = 3; n <= 49; ++n) EXPECT_EQ(record(n), StoreValue(StoreList{})) << n;
+}
+
+TEST_F(Inventory, RemovingTheLastItemOnlyFreesItsSlot) {
+    p.give({3, 7});
+    p.game().visiblefalse(7);
+    EXPECT_TRUE(p.slot(1).visible());
+    EXPECT_FALSE(p.game().placed[2]);
+    EXPECT_EQ(record(1), held(3));
+    EXPECT_EQ(record(2), StoreValue(StoreList{}));
+}
+
+TEST_F(Inventory, AnItemOpenInItsViewMovesHiddenAndLastobjFollows) {
+    p.give({3, 5, 6, 9});
+    d.click(p.slotPath(4));
+    ASSERT_EQ(p.label(), "iner1");
+    EXPECT_EQ(p.game().lastobj, "i4");
+    p.game().visiblefalse(5);
+    EXPECT_EQ(p.slot(3).currentFrame(), 9);
+    EXPECT_FALSE(p.slot(3).visible());
+    EXPECT_TRUE(p.game().placed[3]);
+    EXPECT_EQ(p.game().lastobj, "i3");
+    EXPECT_EQ(record(3), held(9)) << "the record says visible while the item is open";
+    d.click("gameMc.closeBtn");
+    EXPECT_TRUE(p.slot(3).visible());
+}
+
+TEST_F(Inventory, ConsumingAnItemNotHeldChangesNothingHeld) {
+    p.give({3, 7});
+    p.game().visiblefalse(11);
+    EXPECT_TRUE(p.game().placed[1] && p.game().placed[2]);
+    EXPECT_EQ(p.slot(2).currentFrame(), 7);
+}
+
+TEST_F(Inventory, CompactionFromAFullBarStillRewritesTheRecords) {
+    for (int n = 1; n <= 49; ++n) {
+        ASSERT_TRUE(p.game().clickFunction(n % 11 + 1, "p12_taken"));
+        d.advance(800);
+    }
+    ASSERT_EQ(p.game().checkEmpyplace(), 0);
+    int movedUp = p.slot(49).currentFrame();
+    p.game().visiblefalse(p.slot(1).currentFrame());
+    EXPECT_FALSE(p.game().placed[49]);
+    EXPECT_EQ(record(48), held(movedUp));
+    EXPECT_EQ(record(49), StoreValue(StoreList{}));
+}
+
+TEST_F(Inventory, APickUpWithAFullBarStaysOfferedAndInputStaysOn) {
+    for (int n = 1; n <= 49; ++n) {
+        ASSERT_TRUE(p.game().clickFunction(2, "p12_taken"));
+        d.advance(800);
+    }
+    p.click("zoom1");
+    d.clearTraces();
+    d.click("gameMc.take1.ob");
+    EXPECT_TRUE(d.traced("no free inventory slot"));
+    EXPECT_TRUE(d.get("gameMc.take1.ob").visible());
+    EXPECT_TRUE(p.data().inputOn());
+    d.advance(1000);
+    EXPECT_FALSE(p.data().flag("p1_taken"));
+    p.game().visiblefalse(2);  // room again: the same picture can now be taken
+    d.click("gameMc.take1.ob");
+    d.advance(800);
+    EXPECT_TRUE(p.data().flag("p1_taken"));
+    EXPECT_EQ(p.slot(49).currentFrame(), 1);
+}
+
+TEST_F(Inventory, ScrollRatioMovesTheStripOverItsRange) {
+    rt::Clip* strip = p.game().mcContainer();
+    p.game().update(1);
+    d.advance(700);
+    EXPECT_DOUBLE_EQ(strip->y(), -(49 * 75.0 - 450));
+    EXPECT_DOUBLE_EQ(p.game().nums, strip->y());
+    p.game().update(0);
+    d.advance(700);
+    EXPECT_DOUBLE_EQ(strip->y(), 0);
+}
+
+TEST_F(Inventory, APickUpWhileScrolledFliesToTheScrolledSlot) {
+    p.game().update(0.5);
+    d.advance(700);
+    p.click("zoom1");
+    d.click("gameMc.take1.ob");
+    d.advance(450);  // the flight is almost over
+    auto& game = d.clip("gameMc");
+    auto* flying = game.getChildAt(game.numChildren() - 1);
+    double targetY = p.game().nums + p.slot(1).y() + 70;
+    EXPECT_NEAR(flying->y(), targetY, 8);
+}
+
+TEST_F(Inventory, HoverShowsTheNameOfTheItemUnderThePointer) {
+    p.give({9});
+    auto* text = d.clip("gameMc").child<rt::TextField>("txtObject");
+    d.move(p.slotPath(1));
+    EXPECT_EQ(text->text(), "Nine");
+    d.moveTo(300, 300);
+    EXPECT_EQ(text->text(), "");
+}
+
+}  // namespace
+}  // namespace classbased_test
