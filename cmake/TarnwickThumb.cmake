@@ -15,7 +15,9 @@ function(tarnwick_level_thumbnail module_target number)
   set(out ${TARNWICK_PUBLISH_DIR}/Thumb/${n}.png)
   add_custom_command(
     OUTPUT ${out}
-    COMMAND tarnwick-thumbs --publish $<TARGET_FILE_DIR:${module_target}>
+    # A sanitizer build must not fail on the font libraries' process-long caches.
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:tarnwick-thumbs> --publish $<TARGET_FILE_DIR:${module_target}>
             --module $<TARGET_FILE_NAME:${module_target}> --out ${out}
     DEPENDS ${module_target} tarnwick-thumbs
     COMMENT "Thumbnail ${n} from ${module_target}"
