@@ -46,9 +46,10 @@ void LevelTimeline::switchToView(const InnerView& view, BoardItem& pressed) {
     }
 
     if (isAssembly(view)) {
+        // Placed parts are set aside, the pressed one too when it is the way back in.
         for (const auto& part : view.items) {
             if (!flag(partFlag(letterOf(view), part))) continue;
-            if (auto* item = boardItem(part); item && item != &pressed) item->setVisible(false);
+            if (auto* item = boardItem(part)) item->setVisible(false);
         }
         gotoAndStop(view.label);
     } else {

@@ -104,6 +104,23 @@ TEST_F(Board, OneGestureOpensTheAssemblyViewAndPlacesThePart) {
     EXPECT_FALSE(shown("board.p2"));
 }
 
+TEST_F(Board, PressingTheWayBackPartReopensTheViewAndHidesItAgain) {
+    start();
+    play();
+    pickUp("p1");
+    pickUp("p2");
+    d.click("board.p2");
+    d.drag("board.p2", "bo");
+    click("close_btn6");
+    ASSERT_TRUE(shown("board.p2"));
+    d.press("board.p2");
+    EXPECT_EQ(label(), "z6");
+    EXPECT_FALSE(shown("board.p2"));
+    d.releaseAt(700, 300);
+    EXPECT_FALSE(shown("board.p2")) << "placed: it stays off the board while the view is open";
+    EXPECT_TRUE(shown("board.p1"));
+}
+
 TEST_F(Board, TheAssemblyBoardTakesOnlyItsOwnParts) {
     start();
     play();
