@@ -42,63 +42,7 @@ TEST_F(Walkthrough, FromStartToCongAndPlayAgain) {
     ASSERT_EQ(p.label(), "main1");
     snap("main1");
 
-    // The hut: stick, box, knife and bowl.
-    p.go("zoom1", "zoom1");
-    snap("zoom1");
-    p.take("take1.ob");
-    p.go("downbtn", "main1");
-    p.go("zoom5", "zoom5");
-    p.take("take5.ob");
-    p.go("downbtn", "main1");
-    p.go("zoom6", "zoom6");
-    p.take("take6.ob");
-    p.take("take22.ob");
-    p.go("downbtn", "main1");
-    snap("main1-taken");
-
-    // The garden: a stone, the plant, a coconut, and the bowl catches the blue beetle.
-    p.walkTo(2);
-    p.go("zoom2", "zoom2");
-    p.take("take2.ob");
-    p.go("downbtn", "main2");
-    p.go("zoom7", "zoom7");
-    p.take("take7.ob");
-    p.go("downbtn", "main2");
-    p.go("zoom13", "zoom13");
-    p.take("take14.ob");
-    p.go("downbtn", "main2");
-    p.go("zoom9", "zoom9");
-    p.use(22, "Chit.f");
-    snap("zoom9-done");
-    p.take("Chit.ob");
-    p.go("downbtn", "main2");
-
-    // The orchard: apple and lemon; the stick knocks the rope off its branch.
-    p.walkTo(3);
-    snap("main3");
-    p.go("zoom10", "zoom10");
-    p.take("take12.ob");
-    p.go("downbtn", "main3");
-    p.go("zoom14", "zoom14");
-    p.take("take15.ob");
-    p.go("downbtn", "main3");
-    p.go("zoom4", "zoom4");
-    p.use(1, "Shit.f");
-    p.take("Shit.ob");
-    p.go("downbtn", "main3");
-
-    // The gate: the other stone, the red beetle; the plant brings the green one.
-    p.walkTo(4);
-    snap("main4");
-    p.go("zoom3", "zoom3");
-    p.take("take3.ob");
-    p.go("downbtn", "main4");
-    p.go("zoom8", "zoom8");
-    p.take("take8.ob");
-    p.go("downbtn", "main4");
-    p.go("zoom11", "zoom11");
-    p.use(7, "Bhit.f");
-    p.take("Bhit.ob");
+    ASSERT_NO_FATAL_FAILURE(p.collectRooms());
     ASSERT_GT(p.held(), 6) << "the bar should need its scrollbar by now";
 
     // The apple, cut with the knife, holds the yellow beetle; the knife comes back.
