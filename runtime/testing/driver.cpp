@@ -1,6 +1,7 @@
 #include "rt/testing/driver.h"
 
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -272,11 +273,17 @@ void Driver::leaveWindow() {
 
 std::string Driver::label() {
     if (auto* g = dynamic_cast<Clip*>(findNamed(&stage(), "gameMc"))) return g->currentLabel();
-    if (loader_ && loader_->content())
-        if (auto* c = dynamic_cast<Clip*>(loader_->content().get())) return c->currentLabel();
-    for (auto& ch : stage().children())
-        if (auto* c = dynamic_cast<Clip*>(ch.get())) return c->currentLabel();
-    return {};
+    // Else the outermost clip of the most recently loaded module (a level inside the host
+    // inside the shell: the level).
+    Clip* newest = nullptr;
+    std::function<void(DisplayObject&)> visit = [&](DisplayObject& o) {
+        auto* c = dynamic_cast<Clip*>(&o);
+        if (c && o.root() == &o && (!newest || o.domain() > newest->domain())) newest = c;
+        if (o.isContainer())
+            for (auto& ch : static_cast<Container&>(o).children()) visit(*ch);
+    };
+    for (auto& ch : stage().children()) visit(*ch);
+    return newest ? newest->currentLabel() : std::string();
 }
 
 bool Driver::traced(const std::string& substring) const {
