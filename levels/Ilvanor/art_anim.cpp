@@ -135,11 +135,13 @@ void coconutCrack(int f, rt::Graphics& g) {
                  pal::paper, 4);
     } else {
         if (f < 45) itemAt(g, 17, 353, 230 + open * 10, 4.0);
+        // the top of the shell falls aside
+        double dx = open * 170, dy = open * 90;
         poly(g,
-             {{260, 200 - open * 120},
-              {446, 200 - open * 120},
-              {420, 140 - open * 120},
-              {286, 140 - open * 120}},
+             {{260 + dx, 200 + dy},
+              {446 + dx, 200 + dy},
+              {420 + dx, 140 + dy},
+              {286 + dx, 140 + dy}},
              0x6B4423, 0x3E2612, 3);
     }
     if (f >= 2 && f <= 14) {
@@ -152,7 +154,7 @@ void coconutJuice(int f, rt::Graphics& g) {
     if (f < 70) itemAt(g, 17, 353, 270, 4.0);
     double in = phase(f, 1, 20), squeeze = phase(f, 20, 50), away = phase(f, 50, 68);
     if (f >= 2 && f < 69) {
-        double y = mix(-60, 110, in) - away * 200;
+        double y = mix(70, 130, in) - away * 60;
         itemAt(g, 18, 353 + away * 200, y, 2.4 - squeeze * 0.5);
         if (squeeze > 0 && away == 0)
             for (int i = 0; i < 4; ++i) {

@@ -88,6 +88,7 @@ void RoleClip::offerRewards(const std::vector<RewardRow>& rewards) {
             continue;
         }
         pic->setHandCursor(true);
+        pic->setGlow(rt::GlowFilter{.color = 0xFFF2B0, .alpha = 0.9, .blurX = 8, .blurY = 8});
         rt::Ref<rt::DisplayObject> ref(
             std::static_pointer_cast<rt::DisplayObject>(pic->shared_from_this()));
         RewardRow row = r;

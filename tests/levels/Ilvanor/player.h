@@ -4,6 +4,7 @@
 // level's code.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "rt/clip.h"
@@ -37,6 +38,13 @@ class Player {
     void go(const std::string& spot, const std::string& expect) {
         click(spot);
         ASSERT_EQ(label(), expect) << "after clicking " << spot;
+        snapshot(expect);
+    }
+
+    // With ILVANOR_SNAPSHOTS=<folder>, each scene reached is saved there as <name>.png.
+    void snapshot(const std::string& name) {
+        if (const char* dir = std::getenv("ILVANOR_SNAPSHOTS"))
+            d_.snapshot(std::string(dir) + "/" + name + ".png");
     }
 
     // Walks the ring of rooms to main<n>.
@@ -105,7 +113,10 @@ class Player {
     void use(int item, const std::string& onto) {
         std::string from = slotPath(item);
         d_.drag(from, "gameMc." + onto);
+        d_.advance(300);
+        snapshot(label() + "-" + onto.substr(0, onto.find('.')) + "-playing");
         settle();
+        snapshot(label() + "-" + onto.substr(0, onto.find('.')) + "-done");
     }
 
     // Presses an item in the bar to look at it in its view.
