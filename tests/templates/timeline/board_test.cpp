@@ -80,6 +80,21 @@ TEST_F(Board, ASteppedTargetRevisitedRunsDownItsStopsToWhereTheFlagsReach) {
     EXPECT_TRUE(lt->flag("clue_seen"));
 }
 
+TEST_F(Board, AHiddenTargetIsShownAndPlayedByItsRule) {
+    start();
+    play();
+    pickUp("b");
+    click("nex");
+    click("btn2");
+    ASSERT_FALSE(shown("hid"));
+    rt::Point at = d.get("hid").getBounds().center();
+    d.dragPoints(d.get("board.b").getBounds().center(), at);
+    EXPECT_TRUE(shown("hid"));
+    EXPECT_FALSE(shown("btn3")) << "the rule's further touch";
+    d.advance(200);
+    EXPECT_EQ(d.clip("hid").currentFrame(), 4);
+}
+
 TEST_F(Board, PressingAnExamineViewsItemOpensItEvenOnAPlainClick) {
     start();
     play();

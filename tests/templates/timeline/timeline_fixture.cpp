@@ -86,6 +86,18 @@ void scenes(LevelTimeline& lt) {
                             .setsAtEnd = {"clue_seen"},
                             .draw = frames(0x303030, 80, 60)},
                            650, 200);
+    // z2: a target hidden until its rule shows and plays it
+    lt.placeOn(
+        "z2", "hid",
+        [] {
+            auto c = rt::make<UseTarget>(UseTargetRow{.name = "hid",
+                                                      .doneFlag = "hid_hitted",
+                                                      .finalFrame = 4,
+                                                      .draw = frames(0x904090, 100, 80)});
+            c->setVisible(false);
+            return c;
+        },
+        600, 200);
     // z3: the door the key opens
     lt.placeOn(
         "z3", "door", [] { return makePicture(square(0x604020, 120)); }, 600, 200);
@@ -165,7 +177,7 @@ LevelRules fixtureRules(SoundVariant sound, BoardVariant board) {
                   "u1_hitted", "u2_hitted",   "s1_hitted", "s2_hitted", "s3_hitted",  "both_hit",
                   "b_hitted",  "c1_hitted",   "p1_hitted", "p2_hitted", "p3_hitted",  "p4_hitted",
                   "clue_seen", "close_ban6",  "view_clue", "gem_taken", "coin_taken", "op_open",
-                  "wl_solved"},
+                  "wl_solved", "hid_hitted"},
         .returnFields = {"currFrame", "preFrame", "preFrame1"},
         .objarr = {"a", "b", "c", "p1", "p2", "p3", "p4", "piece", "key", "gem", "coin"},
         .innerViews =
@@ -230,6 +242,11 @@ LevelRules fixtureRules(SoundVariant sound, BoardVariant board) {
                             .parts = {"p1", "p2", "p3", "p4"},
                             .closeLock = "close_ban6",
                             .complete = StopAt{2}},
+                ItemUseRule{.label = "z2",
+                            .items = {"b"},
+                            .target = "hid",
+                            .sets = {"hid_hitted"},
+                            .action = ShowAndPlay{.hide = {"btn3"}}},
                 ItemUseRule{.label = "z7",
                             .items = {"b"},
                             .target = "box",
