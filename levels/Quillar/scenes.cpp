@@ -49,8 +49,8 @@ void placeScenes(LevelTimeline& lt) {
     SteppedTarget::placeOn(lt, "z18", clips::milk(), x, y);
     AssemblyBoard::placeOn(lt, "z20", clips::inbo(), x - 60, y + 10);
     lt.placeOn(
-        "z16", "final_exit", [] { return makePicture(art::exitDoor); }, x, y + 14);
-    EndingClip::placeOn(lt, "last", clips::exit1(), x, y + 14);
+        "z16", "final_exit", [] { return makePicture(art::exitDoor); }, x, y - 8);
+    EndingClip::placeOn(lt, "last", clips::exit1(), x, y - 8);
 }
 
 }  // namespace quillar
