@@ -312,7 +312,7 @@ void iceBreaking(rt::Graphics& g, int frame) {
         }
         g.lineStyle(0);
     }
-    if (frame == 1) text(g, "frozen solid", 0, 118, 15, pal::paper, true, 1);
+    if (frame == 1) text(g, "frozen solid", 0, 118, 15, pal::stoneDark, true, 1);
 }
 
 void exitDoor(rt::Graphics& g) {
