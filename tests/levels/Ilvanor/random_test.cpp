@@ -39,6 +39,7 @@ void randomRun(unsigned seed, int events, bool midGame) {
     std::cerr << "seed " << seed << ": " << checked << " checks, " << set << " flags set\n";
     EXPECT_FALSE(d.traced("unknown flag")) << "seed " << seed;
     EXPECT_FALSE(d.traced("goto depth")) << "seed " << seed;
+    EXPECT_FALSE(d.traced("unknown label")) << "seed " << seed;
 }
 
 TEST(RandomInput, ClicksAndDragsKeepTheInventorySound) {
