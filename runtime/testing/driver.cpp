@@ -345,7 +345,8 @@ int Driver::randomInput(unsigned seed, int events, const std::function<void()>& 
                     const std::string& n = o.name();
                     bool itemName = n.size() > 1 && n[0] == 'i' &&
                                     std::all_of(n.begin() + 1, n.end(), ::isdigit);
-                    if (itemName) draggables.push_back(&o);
+                    bool onBoard = o.parent() && o.parent()->name() == "board";
+                    if (itemName || onBoard) draggables.push_back(&o);
                 }
             }
             if (o.isContainer())
