@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "art.h"
+#include "artkit/buttons.h"
 
 namespace ilvanor::art {
 
@@ -55,15 +56,7 @@ void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, do
 
 void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
           bool bold, int align) {
-    rt::TextCmd t;
-    t.text = s;
-    t.x = x;
-    t.y = y;
-    t.size = size;
-    t.color = color;
-    t.bold = bold;
-    t.align = align;
-    g.drawText(t);
+    g.drawText(artkit::caption(s, x, y, size, color, bold, align));
 }
 
 double phase(int frame, int from, int to) {

@@ -8,15 +8,8 @@ namespace p = palette;
 
 rt::TextCmd caption(const std::string& text, double x, double y, double size, uint32_t color,
                     bool bold, int align) {
-    rt::TextCmd t;
-    t.text = text;
-    t.x = x;
-    t.y = y;
-    t.size = size;
-    t.color = color;
-    t.bold = bold;
-    t.align = align;
-    return t;
+    return {
+        .text = text, .x = x, .y = y, .size = size, .color = color, .bold = bold, .align = align};
 }
 
 rt::Graphics captionButton(const std::string& text, double w, double h) {
@@ -35,7 +28,9 @@ rt::Graphics captionButton(const std::string& text, double w, double h) {
     return g;
 }
 
-rt::Graphics arrowButton(Pointing pointing, double d) {
+namespace {
+// A brass disc of diameter d with a soft shadow below: the face of every round button.
+rt::Graphics roundButtonBase(double d) {
     rt::Graphics g;
     const double r = d / 2;
     g.beginFill(p::tealDark, 0.6);
@@ -46,6 +41,13 @@ rt::Graphics arrowButton(Pointing pointing, double d) {
     g.drawCircle(r, r, r - 1.5);
     g.endFill();
     g.lineStyle();
+    return g;
+}
+}  // namespace
+
+rt::Graphics arrowButton(Pointing pointing, double d) {
+    rt::Graphics g = roundButtonBase(d);
+    const double r = d / 2;
     const double s = d * 0.22;
     const double dir = pointing == Pointing::Right ? 1 : -1;
     g.beginFill(p::ink);
@@ -57,16 +59,8 @@ rt::Graphics arrowButton(Pointing pointing, double d) {
 }
 
 rt::Graphics homeButton(double d) {
-    rt::Graphics g;
+    rt::Graphics g = roundButtonBase(d);
     const double r = d / 2;
-    g.beginFill(p::tealDark, 0.6);
-    g.drawCircle(r, r + 3, r);
-    g.endFill();
-    g.lineStyle(3, p::woodDark);
-    g.beginFill(p::brass);
-    g.drawCircle(r, r, r - 1.5);
-    g.endFill();
-    g.lineStyle();
     // roof, walls and door
     const double u = d / 20;
     g.beginFill(p::ink);

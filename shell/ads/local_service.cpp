@@ -26,15 +26,13 @@ bool digits(const std::string& s, size_t from, size_t count) {
 
 rt::TextCmd text(std::string s, double x, double y, double size, uint32_t color, bool bold,
                  int align = 1) {
-    rt::TextCmd t;
-    t.text = std::move(s);
-    t.x = x;
-    t.y = y;
-    t.size = size;
-    t.color = color;
-    t.bold = bold;
-    t.align = align;
-    return t;
+    return {.text = std::move(s),
+            .x = x,
+            .y = y,
+            .size = size,
+            .color = color,
+            .bold = bold,
+            .align = align};
 }
 
 template <class T>
