@@ -188,22 +188,34 @@ void pausedCard(rt::Graphics& g) {
     centredText(g, "Paused", 400, 180, 36, pal::paper);
 }
 
-void wheel(rt::Graphics& g, double w, double h, const std::string& value, uint32_t color) {
+void wheel(rt::Graphics& g, double w, double h, const std::string& value, const std::string& next,
+           uint32_t color) {
+    // A drum: the value in its window, and below it the value a click rolls up into the window,
+    // with an arrow pointing up at the window.
     g.lineStyle(2, pal::ink);
     g.beginLinearFill({{0, pal::stoneDark}, {0.5, pal::white}, {1, pal::stoneDark}}, 0, 0, 0, h);
     g.drawRoundRect(0, 0, w, h, 6);
     g.endFill();
-    g.lineStyle(2, color);
-    g.moveTo(2, 4);
-    g.lineTo(w - 2, 4);
-    g.moveTo(2, h - 4);
-    g.lineTo(w - 2, h - 4);
-    centredText(g, value, w / 2, h / 2, h * 0.5, pal::ink);
-    // a small tick under the value shows the wheel turns on a click
+    const double winTop = h * 0.16, winBottom = h * 0.70;
+    g.lineStyle(2.5, color);
+    g.beginFill(pal::white, 0.85);
+    g.drawRoundRect(3, winTop, w - 6, winBottom - winTop, 4);
+    g.endFill();
+    centredText(g, value, w / 2, (winTop + winBottom) / 2, h * 0.34, pal::ink);
+    // the ribs of the drum above the window
+    g.lineStyle(1, pal::stoneDark, 0.8);
+    for (double y = h * 0.05; y < winTop - 2; y += 4) {
+        g.moveTo(5, y);
+        g.lineTo(w - 5, y);
+    }
+    const double nextY = (winBottom + h) / 2;
     g.lineStyle(0);
     g.beginFill(color);
-    g.drawPolygon({{w / 2 - 5, h - 9}, {w / 2 + 5, h - 9}, {w / 2, h - 5}});
+    const double ax = w * 0.28, half = h * 0.07;
+    g.drawPolygon(
+        {{ax - half, nextY + half * 0.8}, {ax + half, nextY + half * 0.8}, {ax, nextY - half}});
     g.endFill();
+    centredText(g, next, w * 0.64, nextY, h * 0.17, pal::stoneDark);
 }
 
 }  // namespace artkit::timeline

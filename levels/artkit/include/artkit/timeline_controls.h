@@ -25,8 +25,10 @@ void hotspot(rt::Graphics& g, double w, double h);
 void viewPanel(rt::Graphics& g, double x, double y, double w, double h);
 // The paused state of the overlay: the whole stage dimmed, a card with "Paused".
 void pausedCard(rt::Graphics& g);
-// One lock wheel showing `value`, in the lock's colour.
-void wheel(rt::Graphics& g, double w, double h, const std::string& value, uint32_t color);
+// One lock wheel showing `value` in its window and, under an upward arrow, the `next` value a
+// click turns up into the window; in the lock's colour.
+void wheel(rt::Graphics& g, double w, double h, const std::string& value, const std::string& next,
+           uint32_t color);
 // A dashed line from a to b.
 void dashedLine(rt::Graphics& g, double x0, double y0, double x1, double y1, double dash,
                 double gap);

@@ -18,7 +18,7 @@ Wheel::Wheel(const std::vector<std::string>& faces, uint32_t color, double w, do
     : rt::Clip(std::max<int>(1, static_cast<int>(faces.size()))) {
     for (size_t i = 0; i < faces.size(); ++i) {
         rt::Graphics g;
-        artkit::timeline::wheel(g, w, h, faces[i], color);
+        artkit::timeline::wheel(g, w, h, faces[i], faces[(i + 1) % faces.size()], color);
         placeArt(static_cast<int>(i) + 1, static_cast<int>(i) + 1, std::move(g));
     }
     setHandCursor(true);
