@@ -74,7 +74,9 @@ void inlayBoard(rt::Graphics& g, int frame);               // inbo, 2 frames
 void iceBreaking(rt::Graphics& g, int frame);              // ice, 30 frames
 void exitDoor(rt::Graphics& g);                            // final_exit
 void escape(rt::Graphics& g, int frame);                   // exit1, 60 frames
-// A wheel lock's safe: door closed on frame 1, swinging open to the final frame.
-void lockSafe(rt::Graphics& g, int frame, int finalFrame, uint32_t color, const std::string& plate);
+// A wheel lock's safe: door closed on frame 1, swinging open to the final frame. `turnHint`
+// shows the order in which a click turns the wheels' faces.
+void lockSafe(rt::Graphics& g, int frame, int finalFrame, uint32_t color, const std::string& plate,
+              const std::string& turnHint);
 
 }  // namespace quillar::art

@@ -16,29 +16,63 @@ double progress(int frame, int first, int last) {
     return std::clamp(double(frame - first) / double(last - first), 0.0, 1.0);
 }
 
+constexpr double kBoxDepth = 84, kLidHeight = 80;
+constexpr uint32_t kMilkWhite = 0xFFFFFF;
+// How high the milk stands in the big glass when it is full.
+constexpr double kMilkTop = 118;
+
 uint32_t darker(uint32_t c, double k) {
     auto ch = [&](int s) { return uint32_t(std::clamp(((c >> s) & 0xFF) * k, 0.0, 255.0)) << s; };
     return ch(16) | ch(8) | ch(0);
 }
 
-// A lidded box seen from the front; t 0 closed, 1 wide open.
+// A lidded box seen from the front and a little above; t 0 closed, 1 wide open. As the lid
+// rises about its back edge the inside comes into view, deep enough to hold the reward
+// (drawn from y -kBoxDepth to 0 by the clip).
 void lidBox(rt::Graphics& g, double halfW, double h, double t, uint32_t body, uint32_t lid,
             bool bands) {
-    if (t > 0) rect(g, -halfW + 4, -22, 2 * halfW - 8, 26, 0x1A120C, pal::ink, 1.5);
+    const double back = -kBoxDepth * t;
+    if (t > 0) {
+        // the open top: floor, then the side and back walls inside
+        g.lineStyle(2, pal::ink);
+        g.beginFill(0x1A120C);
+        g.drawPolygon({{-halfW, 0}, {halfW, 0}, {halfW - 16, back}, {-halfW + 16, back}});
+        g.endFill();
+        g.lineStyle(0);
+        g.beginFill(darker(body, 0.45));
+        g.drawPolygon({{-halfW + 16, back},
+                       {halfW - 16, back},
+                       {halfW - 22, back + 18 * t},
+                       {-halfW + 22, back + 18 * t}});
+        g.drawPolygon(
+            {{-halfW, 0}, {-halfW + 16, back}, {-halfW + 22, back + 18 * t}, {-halfW + 8, 0}});
+        g.drawPolygon(
+            {{halfW, 0}, {halfW - 16, back}, {halfW - 22, back + 18 * t}, {halfW - 8, 0}});
+        g.endFill();
+    }
     rect(g, -halfW, 0, 2 * halfW, h, body, pal::ink, 3, 6);
     if (bands)
         for (double bx : {-halfW * 0.6, halfW * 0.6 - 12})
             rect(g, bx, 0, 12, h, pal::brass, pal::ink, 1);
-    // The lid turns up about its back edge: its foot moves back to the hinge as it rises.
-    double foot = -22 * t, top = -40 * (1 - t) - 118 * t, inset = 10 * t;
+    // Closed, the lid is its top face from 0 to -40; open, it stands up behind the inside.
+    double foot = back, top = -40 - (kLidHeight + kBoxDepth - 40) * t, inset = 16 * t;
     g.lineStyle(3, pal::ink);
     g.beginFill(lid);
     g.drawPolygon({{-halfW - 6 + inset, foot},
                    {halfW + 6 - inset, foot},
-                   {halfW + 6 - 2 * inset, top},
-                   {-halfW - 6 + 2 * inset, top}});
+                   {halfW + 6 - inset - 8 * t, top},
+                   {-halfW - 6 + inset + 8 * t, top}});
     g.endFill();
     g.lineStyle(0);
+    if (t > 0.5) {
+        // the lid's inner face, a shade darker
+        g.beginFill(darker(lid, 0.85));
+        g.drawPolygon({{-halfW + inset + 6, foot - 6},
+                       {halfW - inset - 6, foot - 6},
+                       {halfW - inset - 12, top + 8},
+                       {-halfW + inset + 12, top + 8}});
+        g.endFill();
+    }
     if (t == 0) rect(g, -12, -12, 24, 30, pal::brass, pal::ink, 2, 4);
 }
 }  // namespace
@@ -59,9 +93,24 @@ void bundleCut(rt::Graphics& g, int frame) {
     g.lineStyle(0);
     // the page inside
     rect(g, -62, -96, 124, 188, pal::paper, pal::ink, 2, 4);
-    double flap = 72 * (1 - t) + 6;
-    rect(g, -74 - 70 * t, -104, flap, 204, 0xB08A5A, pal::ink, 2.5, 6);
-    rect(g, 74 + 70 * t - flap, -104, flap, 204, 0xB08A5A, pal::ink, 2.5, 6);
+    // The two flaps of the wrapping turn out about their outer edges (at -74 and 74) and come
+    // to lie open beside the page, inner side up.
+    const double a = t * M_PI, span = 74 * std::cos(a);
+    const uint32_t outside = 0xB08A5A, inside = 0xCFB084;
+    for (int side : {-1, 1}) {
+        double hinge = 74 * side, free = hinge - span * side;
+        double x0 = std::min(hinge, free), w = std::abs(span);
+        if (w < 1.5) continue;  // edge-on for a frame: nothing to see
+        bool open = a > M_PI / 2;
+        rect(g, x0, -104, w, 204, open ? inside : outside, pal::ink, 2.5, 6);
+        if (open && w > 20) {
+            // the crease where the flap was folded round the page
+            g.lineStyle(1.5, darker(inside, 0.8));
+            g.moveTo(x0 + w / 2, -96);
+            g.lineTo(x0 + w / 2, 92);
+            g.lineStyle(0);
+        }
+    }
     if (frame == 1) {
         g.lineStyle(5, 0xEDE3C8);
         g.moveTo(-74, -2);
@@ -109,16 +158,27 @@ void tvOn(rt::Graphics& g, int frame) {
 namespace {
 void bigGlass(rt::Graphics& g, double cx, double baseY, double level) {
     const double top = baseY - 150;
+    g.lineStyle(0);
+    g.beginFill(pal::sky, 0.25);
+    g.drawPolygon({{cx - 50, top}, {cx + 50, top}, {cx + 36, baseY}, {cx - 36, baseY}});
+    g.endFill();
     if (level > 0) {
-        double ly = baseY - 140 * level;
-        double w = 46 - 10 * (baseY - ly) / 150;
-        g.beginFill(pal::white);
-        g.drawPolygon(
-            {{cx - w - 2, ly}, {cx + w + 2, ly}, {cx + 34, baseY - 4}, {cx - 34, baseY - 4}});
+        // The milk goes over the glass's tint so that it stays creamy white, not watery blue.
+        double ly = baseY - kMilkTop * level;
+        double w = 36 + 14 * (baseY - ly) / 150;
+        // opaque white, shaded at the sides so it reads as a body of milk
+        g.beginLinearFill({{0, 0xE9E4D8}, {0.35, kMilkWhite}, {0.6, kMilkWhite}, {1, 0xDCD5C6}},
+                          cx - w, 0, cx + w, 0);
+        g.drawPolygon({{cx - w, ly}, {cx + w, ly}, {cx + 35, baseY - 2}, {cx - 35, baseY - 2}});
         g.endFill();
+        g.lineStyle(1.5, 0xE6DCC4);
+        g.beginFill(0xFFFFFF);
+        g.drawEllipse(cx - w, ly - 5, 2 * w, 10);
+        g.endFill();
+        g.lineStyle(0);
     }
     g.lineStyle(3, pal::ink);
-    g.beginFill(pal::sky, 0.25);
+    g.beginFill(0, 0);
     g.drawPolygon({{cx - 50, top}, {cx + 50, top}, {cx + 36, baseY}, {cx - 36, baseY}});
     g.endFill();
     g.lineStyle(3, pal::white, 0.7);
@@ -182,12 +242,12 @@ void milkGlass(rt::Graphics& g, int frame) {
         bigBottle(g, bx, by, deg);
         if (frame > 20 && frame <= 50) {
             rt::Point m = bottleMouth(bx, by, deg);
-            g.lineStyle(9, pal::white);
+            g.lineStyle(9, kMilkWhite);
             g.moveTo(m.x, m.y);
-            g.lineTo(gx - 6, base - 140 * level);
+            g.lineTo(gx - 6, base - kMilkTop * level);
             g.lineStyle(2, pal::stone);
             g.moveTo(m.x + 5, m.y);
-            g.lineTo(gx - 1, base - 140 * level);
+            g.lineTo(gx - 1, base - kMilkTop * level);
             g.lineStyle(0);
         }
         return;
@@ -201,9 +261,11 @@ void milkGlass(rt::Graphics& g, int frame) {
     double t = progress(frame, 64, 78);
     double lx = 200 - (200 - gx) * t, ly = -110 + (base - 40 + 110) * t;
     double r = 30 + 60 * t;
+    // The handle points right and a little down, so the grown lens keeps it inside the panel.
+    const double hx = std::cos(M_PI / 7), hy = std::sin(M_PI / 7);
     g.lineStyle(10, pal::woodDark);
-    g.moveTo(lx + r * 0.7, ly + r * 0.7);
-    g.lineTo(lx + r * 0.7 + 50, ly + r * 0.7 + 50);
+    g.moveTo(lx + r * hx, ly + r * hy);
+    g.lineTo(lx + (r + 44) * hx, ly + (r + 44) * hy);
     g.lineStyle(7, pal::brass);
     g.beginFill(0xF5F7FA, 0.96);
     g.drawCircle(lx, ly, r);
@@ -216,39 +278,42 @@ void milkGlass(rt::Graphics& g, int frame) {
 }
 
 void bowlOpening(rt::Graphics& g, int frame) {
-    // The bowl stands right of the middle; its lid comes off to the left.
-    const double bx = 70, by = 60;
+    // The bowl stands in the middle of its view; its lid comes off to the left and is set down
+    // on the table beside it, inside the panel.
+    const double k = 0.72, bx = 0, by = 25;
     double t = progress(frame, 1, 36);
     g.lineStyle(3, pal::ink);
     g.beginFill(0xE9EEF2);
-    g.moveTo(bx - 130, by);
-    g.cubicTo(bx - 120, by + 120, bx + 120, by + 120, bx + 130, by);
+    g.moveTo(bx - 130 * k, by);
+    g.cubicTo(bx - 120 * k, by + 120 * k, bx + 120 * k, by + 120 * k, bx + 130 * k, by);
     g.closePath();
     g.endFill();
     g.lineStyle(0);
     g.beginFill(0x2E6FB0);
-    g.drawRect(bx - 118, by + 26, 236, 8);
+    g.drawRect(bx - 118 * k, by + 26 * k, 236 * k, 8 * k);
     g.endFill();
     if (t > 0) {
         g.lineStyle(2, pal::ink);
         g.beginFill(0x3A3A3A);
-        g.drawEllipse(bx - 126, by - 16, 252, 32);
+        g.drawEllipse(bx - 126 * k, by - 16 * k, 252 * k, 32 * k);
         g.endFill();
         g.lineStyle(0);
     }
-    double lift = std::sin(t * M_PI) * 70;
-    double lx = bx - 290 * t, ly = by - lift + 80 * t;
+    // From on the bowl, up, and down again with its right edge clear of the bowl's rim.
+    const double endX = bx - 264 * k - 8, endY = by + 88 * k;
+    double lift = std::sin(t * M_PI) * 60;
+    double lx = bx + (endX - bx) * t, ly = by + (endY - by) * t - lift;
     g.lineStyle(3, pal::ink);
     g.beginFill(0x6E9FC4);
-    g.moveTo(lx - 134, ly);
-    g.cubicTo(lx - 124, ly - 110, lx + 124, ly - 110, lx + 134, ly);
+    g.moveTo(lx - 134 * k, ly);
+    g.cubicTo(lx - 124 * k, ly - 110 * k, lx + 124 * k, ly - 110 * k, lx + 134 * k, ly);
     g.closePath();
     g.endFill();
     g.beginFill(pal::brass);
-    g.drawCircle(lx, ly - 84, 14);
+    g.drawCircle(lx, ly - 84 * k, 14 * k);
     g.endFill();
     g.lineStyle(0);
-    if (frame == 1) text(g, "lift the lid", bx, by + 100, 15, pal::stoneDark, true, 1);
+    if (frame == 1) text(g, "lift the lid", bx, by + 100 * k, 15, pal::stoneDark, true, 1);
 }
 
 void cupboard(rt::Graphics& g, int frame, uint32_t trim) {
@@ -272,6 +337,9 @@ void inlayBoard(rt::Graphics& g, int frame) {
         rect(g, cx - 40, cy - 40, 80, 80, pal::wood, pal::woodLight, 2);
         text(g, std::to_string(n), cx, cy - 14, 24, pal::woodLight, true, 1);
     }
+    // The instruction is carved in the board's top edge, inside its bounds, and goes with the
+    // empty board.
+    if (frame == 1) text(g, "drop the four tiles here", 0, -112, 13, pal::brassLight, true, 1);
 }
 
 void iceBreaking(rt::Graphics& g, int frame) {
@@ -316,49 +384,106 @@ void iceBreaking(rt::Graphics& g, int frame) {
 }
 
 void exitDoor(rt::Graphics& g) {
+    // the same door as the first frame of the escape, without the key
     rect(g, -110, -152, 220, 294, pal::woodDark, pal::ink, 3, 6);
     rect(g, -96, -138, 192, 266, pal::wood, pal::ink, 2, 4);
-    rect(g, 30, -40, 52, 90, pal::brass, pal::ink, 2.5, 10);
+    rect(g, -79, -119, 158, 101, pal::woodLight, pal::ink, 1.5);
+    rect(g, -79, 3, 158, 106, pal::woodLight, pal::ink, 1.5);
+    rect(g, 31, -40, 52, 90, pal::brass, pal::ink, 2.5, 10);
     g.beginFill(pal::ink);
-    g.drawCircle(56, -8, 10);
-    g.drawPolygon({{50, -4}, {62, -4}, {66, 30}, {46, 30}});
+    g.drawCircle(57, -8, 10);
+    g.drawPolygon({{51, -4}, {63, -4}, {67, 30}, {47, 30}});
     g.endFill();
-    text(g, "locked", -40, -20, 18, pal::paper, true, 1);
+    text(g, "locked", -26, -82, 20, pal::woodDark, true, 1);
 }
 
+namespace {
+// The garden seen through the open doorway (-96..96, -138..128).
+void outdoors(rt::Graphics& g) {
+    g.lineStyle(0);
+    g.beginLinearFill({{0, 0x8CC8EE}, {1, 0xE8F4FA}}, 0, -138, 0, 30);
+    g.drawRect(-96, -138, 192, 168);
+    g.endFill();
+    g.beginFill(0xFFF1A8);
+    g.drawCircle(40, -80, 22);
+    g.endFill();
+    g.beginFill(pal::leaf);
+    g.drawPolygon({{-96, 128}, {-96, 10}, {-20, -6}, {50, 14}, {96, 0}, {96, 128}});
+    g.endFill();
+    g.beginFill(0xE3D3A8);
+    g.drawPolygon({{-34, 128}, {34, 128}, {8, 4}, {-8, 4}});
+    g.endFill();
+}
+}  // namespace
+
 void escape(rt::Graphics& g, int frame) {
-    double t = progress(frame, 1, 40);
-    double glow = progress(frame, 36, 60);
-    rect(g, -110, -152, 220, 294, 0xFFF4C8, pal::ink, 3, 6);
+    // The key turns (frames 1-7), the door swings open towards the room on its left hinge
+    // (8-40), then the light of the garden floods in.
+    const double swing = progress(frame, 8, 40) * 80 * M_PI / 180;
+    const double glow = progress(frame, 36, 60);
+    rect(g, -110, -152, 220, 294, pal::woodDark, pal::ink, 3, 6);
+    outdoors(g);
+    g.lineStyle(2, pal::ink);
+    g.beginFill(0, 0);
+    g.drawRect(-96, -138, 192, 266);
+    g.endFill();
+    g.lineStyle(0);
+    // A point of the door leaf: u across from the hinge, v down from the top.
+    const double width = 192 * std::cos(swing), grow = 18 * std::sin(swing);
+    auto at = [&](double u, double v) {
+        double top = -138 - grow * u, bottom = 128 + grow * u;
+        return rt::Point{-96 + width * u, top + (bottom - top) * v};
+    };
+    auto quad = [&](double u0, double v0, double u1, double v1, uint32_t fill, double line) {
+        g.lineStyle(line, pal::ink);
+        g.beginFill(fill);
+        g.drawPolygon({at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)});
+        g.endFill();
+        g.lineStyle(0);
+    };
+    if (width > 2) {
+        quad(0, 0, 1, 1, pal::wood, 2);
+        quad(0.09, 0.07, 0.91, 0.45, pal::woodLight, 1.5);
+        quad(0.09, 0.53, 0.91, 0.93, pal::woodLight, 1.5);
+        quad(0.66, 0.37, 0.93, 0.71, pal::brass, 2);
+        rt::Point c = at(0.8, 0.5);
+        g.beginFill(pal::ink);
+        g.drawCircle(c.x, c.y, 6 * std::cos(swing) + 1);
+        g.endFill();
+        if (frame < 12) {
+            // the key in the lock, its bow turning a quarter round
+            double a = M_PI / 2 - progress(frame, 1, 7) * M_PI / 2;
+            rt::Point bow{c.x + 22 * std::cos(a), c.y + 22 * std::sin(a)};
+            g.lineStyle(5, pal::brassLight);
+            g.moveTo(c.x, c.y);
+            g.lineTo(bow.x, bow.y);
+            g.lineStyle(2, pal::ink);
+            g.beginFill(pal::brassLight);
+            g.drawCircle(bow.x, bow.y, 8);
+            g.endFill();
+            g.lineStyle(0);
+        }
+    }
     if (glow > 0) {
         g.beginRadialFill({{0, pal::white, 1}, {1, 0xFFF4C8, 0}}, 0, 0, 120 + 420 * glow);
         g.drawRect(-400, -200, 800, 404);
         g.endFill();
     }
-    double w = 192 * (1 - 0.9 * t);
-    rect(g, -96, -138, w, 266, pal::wood, pal::ink, 2, 4);
-    if (t < 0.3) {
-        rect(g, -96 + w - 80, -40, 52, 90, pal::brass, pal::ink, 2.5, 10);
-        // the key in the lock
-        g.lineStyle(6, pal::brassLight);
-        g.moveTo(-96 + w - 54, -8);
-        g.lineTo(-96 + w - 10, -8);
-        g.lineStyle(0);
-    }
     if (frame >= 44) text(g, "Free!", 0, -40, 56, pal::woodDark, true, 1);
 }
 
-void lockSafe(rt::Graphics& g, int frame, int finalFrame, uint32_t color,
-              const std::string& plate) {
+void lockSafe(rt::Graphics& g, int frame, int finalFrame, uint32_t color, const std::string& plate,
+              const std::string& turnHint) {
     double t = frame < 2 ? 0 : progress(frame, 2, finalFrame);
     rect(g, -160, -120, 320, 240, color, pal::ink, 3, 14);
     rect(g, -146, -106, 292, 212, 0x14100C, pal::ink, 2, 8);
     double w = 292 * (1 - 0.9 * t);
     rect(g, -146, -106, w, 212, darker(color, 0.8), pal::ink, 2.5, 8);
     if (frame == 1) {
-        text(g, plate, 0, -92, 15, pal::paper, true, 1);
-        rect(g, -104, -40, 208, 72, darker(color, 0.55), pal::ink, 2, 6);
-        text(g, "click a wheel to turn it", 0, 48, 14, pal::paper, false, 1);
+        text(g, plate, 0, -96, 15, pal::paper, true, 1);
+        rect(g, -108, -54, 216, 100, darker(color, 0.55), pal::ink, 2, 6);
+        text(g, "click a wheel to turn it on by one", 0, 54, 14, pal::paper, false, 1);
+        text(g, turnHint, 0, 76, 14, pal::paper, true, 1);
     }
 }
 

@@ -38,24 +38,25 @@ void closeUp(rt::Graphics& g, int n) {
             closeUpBackdrop(g, kStudy.wall, kStudy.dark, false);
             break;
         case 5:
-            // the painting: the lens lock's code painted into the hills
+            // the painting: the lens lock's code painted into the hills. The frame keeps clear
+            // of the clock and buttons above it; the caption keeps clear of the sun.
             closeUpBackdrop(g, kStudy.wall, kStudy.dark, false);
-            rect(g, 170, 40, 460, 300, pal::brass, pal::ink, 4, 6);
-            rect(g, 192, 62, 416, 256, pal::sky, pal::ink, 2);
+            rect(g, 186, 56, 428, 282, pal::brass, pal::ink, 4, 6);
+            rect(g, 206, 76, 388, 242, pal::sky, pal::ink, 2);
             g.beginFill(pal::leaf);
-            g.drawPolygon({{192, 318},
-                           {192, 230},
-                           {300, 170},
-                           {420, 240},
-                           {520, 190},
-                           {608, 232},
-                           {608, 318}});
+            g.drawPolygon({{206, 318},
+                           {206, 236},
+                           {306, 180},
+                           {420, 244},
+                           {512, 196},
+                           {594, 236},
+                           {594, 318}});
             g.endFill();
             g.beginFill(0xF2E28A);
-            g.drawCircle(540, 110, 30);
+            g.drawCircle(538, 124, 28);
             g.endFill();
-            text(g, "for the brass drawer", 400, 78, 20, pal::ink, true, 1);
-            codeBoxes(g, 262, 196, "0647", kLensLock, 56);
+            text(g, "for the brass drawer", 224, 90, 20, pal::ink, true, 0);
+            codeBoxes(g, 274, 204, "0647", kLensLock, 54);
             break;
         case 6:
             closeUpBackdrop(g, kStudy.wall, kStudy.dark, true);
@@ -118,10 +119,6 @@ void view(rt::Graphics& g, int n) {
             text(g, "on the back of the piece:", 400, 112, 20, pal::ink, true, 1);
             codeBoxes(g, 288, 160, "32??", kIceLock, 48);
             text(g, "freezer: the first two wheels", 400, 248, 18, pal::ink, true, 1);
-            break;
-        case 20:
-            text(g, "Drop the four", 606, 300, 17, pal::ink, true, 1);
-            text(g, "tiles on the board", 606, 322, 17, pal::ink, true, 1);
             break;
         default:
             break;

@@ -187,14 +187,14 @@ void helpScreen(rt::Graphics& g) {
     const char* lines[] = {
         "Walk from room to room with the arrows at the sides.",
         "Click a framed spot to look closer; the down arrow leads back.",
-        "Click boxes and cupboards to open them, and click what you find:",
+        "Click things in a close-up to open them, and click what you find:",
         "it goes onto the shelf at the bottom of the screen.",
-        "Drag an item from the shelf and drop it where it belongs.",
-        "Press the paper, milk, bowl, a tile, the piece or the ice on the",
-        "shelf to look at it closely; the red cross closes the view.",
-        "Wheel locks: click a wheel to turn it. Each code is hidden",
-        "somewhere in the house, in the colour of its lock; a lock opens",
-        "only once you have found its code.",
+        "Drag an item from the shelf and let go of it where it belongs.",
+        "Some items open a closer view when you press them on the shelf;",
+        "the red cross closes that view again.",
+        "Wheel locks: each click turns a wheel on by one. Every code is",
+        "hidden in the house in the colour of its lock; a lock opens only",
+        "once you have seen its code, and its wheels start afresh each visit.",
     };
     double y = 84;
     for (const char* l : lines) {

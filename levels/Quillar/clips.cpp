@@ -16,8 +16,15 @@ Animation cupboardArt(uint32_t trim) {
     return [trim](rt::Graphics& g, int f) { art::cupboard(g, f, trim); };
 }
 
-Animation safeArt(int finalFrame, uint32_t color, std::string plate) {
-    return [=](rt::Graphics& g, int f) { art::lockSafe(g, f, finalFrame, color, plate); };
+// "1 → 2 … 9 → 0 → 1": the way a click turns a wheel through its faces, and round again.
+std::string turnOrder(const std::vector<std::string>& faces) {
+    if (faces.size() < 3) return {};
+    return faces[0] + " \u2192 " + faces[1] + " \u2026 " + faces[faces.size() - 2] + " \u2192 " +
+           faces.back() + " \u2192 " + faces[0];
+}
+
+Animation safeArt(int finalFrame, uint32_t color, std::string plate, std::string hint) {
+    return [=](rt::Graphics& g, int f) { art::lockSafe(g, f, finalFrame, color, plate, hint); };
 }
 
 // ClickOpeners: open flag, final frame, reward child and the flags its pick-up sets.
@@ -25,12 +32,12 @@ const std::vector<ClickOpenerRow> kOpeners{
     {.name = "box",
      .openFlag = "box_open",
      .finalFrame = 16,
-     .reward = {.item = "milk", .x = 0, .y = -30, .scale = 1.8, .draw = art::milk},
+     .reward = {.item = "milk", .x = 0, .y = -44, .scale = 1.35, .draw = art::milk},
      .draw = art::boxOpening},
     {.name = "box1",
      .openFlag = "box1_open",
      .finalFrame = 10,
-     .reward = {.item = "knife", .x = 0, .y = -26, .scale = 1.8, .draw = art::knife},
+     .reward = {.item = "knife", .x = 0, .y = -42, .scale = 1.6, .draw = art::knife},
      .draw = art::chestOpening},
     {.name = "o1",
      .openFlag = "o1_open",
@@ -57,7 +64,7 @@ const std::vector<ClickOpenerRow> kOpeners{
      .finalFrame = 36,
      .reward = {.item = "handle",
                 .x = 0,
-                .y = -30,
+                .y = -16,
                 .scale = 1.8,
                 .draw = art::handle,
                 .alsoSets = {"handle1_hitted"}},
@@ -69,6 +76,7 @@ const std::vector<ClickOpenerRow> kOpeners{
 WheelLockRow lock(std::string name, std::vector<std::string> gates, std::vector<int> answer,
                   std::vector<std::string> solved, int finalFrame, Reward reward, uint32_t color,
                   std::vector<std::string> faces, std::string plate) {
+    std::string hint = turnOrder(faces);
     return {.name = std::move(name),
             .gates = std::move(gates),
             .answer = std::move(answer),
@@ -77,12 +85,12 @@ WheelLockRow lock(std::string name, std::vector<std::string> gates, std::vector<
             .reward = std::move(reward),
             .faces = std::move(faces),
             .color = color,
-            .wheelX = -92,
-            .wheelY = -32,
-            .wheelW = 40,
-            .wheelH = 56,
+            .wheelX = -100,
+            .wheelY = -46,
+            .wheelW = 44,
+            .wheelH = 84,
             .wheelGap = 8,
-            .draw = safeArt(finalFrame, color, std::move(plate))};
+            .draw = safeArt(finalFrame, color, std::move(plate), std::move(hint))};
 }
 
 Reward lockReward(std::string item, Drawing draw, std::vector<std::string> consumes) {

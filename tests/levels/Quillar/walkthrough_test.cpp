@@ -1,6 +1,8 @@
 // Quillar from its title screen to its end screen and into a second game, by pointer input only.
 #include <gtest/gtest.h>
 
+#include <timeline/controls.h>
+
 #include "quillar_support.h"
 
 namespace {
@@ -41,6 +43,14 @@ class QuillarWalkthrough : public ::testing::Test {
     void view(const std::string& item, const std::string& label) {
         d.click("board." + item);
         ASSERT_EQ(d.label(), label) << "pressing " << item;
+    }
+    // A clip of an item view stays inside the view's panel.
+    void insidePanel(const std::string& clip) {
+        rt::Rect b = d.find(clip)->getBounds();
+        const rt::Rect& p = timeline::place::viewPanel;
+        EXPECT_TRUE(b.x >= p.x && b.y >= p.y && b.right() <= p.right() && b.bottom() <= p.bottom())
+            << clip << " spills out of its panel: " << b.x << "," << b.y << " " << b.width << "x"
+            << b.height;
     }
     // Presses an item on the board, moves to target on the view the press opened, releases.
     void pressAndDrop(const std::string& item, const std::string& target) {
@@ -113,6 +123,7 @@ TEST_F(QuillarWalkthrough, FromStartToCongAndIntoANewGame) {
     d.drag("board.lens", "milk");
     d.advance(700);
     EXPECT_EQ(d.clip("milk").currentLabel(), "end1");
+    insidePanel("milk");  // the lens and its handle
     d.click("close_btn1");
     ASSERT_EQ(d.label(), "page2");
 
@@ -137,6 +148,7 @@ TEST_F(QuillarWalkthrough, FromStartToCongAndIntoANewGame) {
     back("page3");
     view("bowl", "z19");
     openAndTake("bowl", "handle", 1300);
+    insidePanel("bowl");  // the lid set down beside it
     d.click("close_btn3");
     ASSERT_EQ(d.label(), "page3");
     EXPECT_FALSE(shown(d, "board.bowl")) << "the emptied bowl leaves the board";
