@@ -44,6 +44,25 @@ void endScreen(rt::Graphics& g);
 void room(int n, rt::Graphics& g);
 void stonePile(rt::Graphics& g);  // what stays where the first stone lay
 
+// What the rooms show of the close-ups' changes, in scene pixels.
+namespace roomState {
+void postVines(rt::Graphics& g);       // the forked stick tied to the post
+void postForkFallen(rt::Graphics& g);  // the stick at the post's foot, once cut free
+void pondBeetle(rt::Graphics& g);
+void pondBowl(rt::Graphics& g);        // the bowl by the pond, once it caught the beetle
+void pondBowlBeetle(rt::Graphics& g);  // the beetle it caught
+void benchPlant(rt::Graphics& g);
+void chestOpen(rt::Graphics& g);
+void ropeOnBranch(rt::Graphics& g);
+void ropeOnGround(rt::Graphics& g);
+void apple(rt::Graphics& g);  // the apple the close-up offers
+void symbolBoxOpen(rt::Graphics& g);
+void leafBeetle(rt::Graphics& g);
+void bedPlant(rt::Graphics& g);
+void bedBeetle(rt::Graphics& g);
+void slingOnStand(rt::Graphics& g);
+}  // namespace roomState
+
 // --- close-ups zoom1 .. zoom17, the four spare views, item views iner1 .. iner8, the exit ---
 void closeUp(int n, rt::Graphics& g);
 void spareView(int n, rt::Graphics& g);

@@ -106,7 +106,8 @@ void appleCut(int f, rt::Graphics& g) {
         halfDisc(g, 263, 230, 88, true, 0xD23A2A, 0xF6EBC8, 0x7E1A12);
         halfDisc(g, 443, 230, 88, false, 0xD23A2A, 0xF6EBC8, 0x7E1A12);
     }
-    if (f >= 2 && f <= 20) knifeBlade(g, 353, mix(20, 300, phase(f, 2, 20)), 1.5708, 90);
+    // the knife comes down inside the cloth, handle and tip
+    if (f >= 2 && f <= 20) knifeBlade(g, 353, mix(110, 270, phase(f, 2, 20)), 1.5708, 90);
 }
 
 void lemonCut(int f, rt::Graphics& g) {
@@ -117,7 +118,7 @@ void lemonCut(int f, rt::Graphics& g) {
         halfDisc(g, 353 - 60 - part * 80, 215, 70, true, 0xF2D53C, 0xFBEA8C, 0xB89A17);
         if (f < 27) halfDisc(g, 353 + part * 80, 215, 70, false, 0xF2D53C, 0xFBEA8C, 0xB89A17);
     }
-    if (f >= 2 && f <= 18) knifeBlade(g, 353, mix(20, 300, phase(f, 2, 18)), 1.5708, 90);
+    if (f >= 2 && f <= 18) knifeBlade(g, 353, mix(110, 270, phase(f, 2, 18)), 1.5708, 90);
 }
 
 void coconutCrack(int f, rt::Graphics& g) {
@@ -135,18 +136,18 @@ void coconutCrack(int f, rt::Graphics& g) {
                  pal::paper, 4);
     } else {
         if (f < 45) itemAt(g, 17, 353, 230 + open * 10, 4.0);
-        // the top of the shell falls aside
-        double dx = open * 170, dy = open * 90;
+        // the top of the shell falls aside, shrinking as it goes, and lands on the cloth
+        auto at = [&](double x0, double y0, double x1, double y1) {
+            return rt::Point{mix(x0, x1, open), mix(y0, y1, open)};
+        };
         poly(g,
-             {{260 + dx, 200 + dy},
-              {446 + dx, 200 + dy},
-              {420 + dx, 140 + dy},
-              {286 + dx, 140 + dy}},
+             {at(260, 200, 420, 330), at(446, 200, 570, 330), at(420, 140, 550, 290),
+              at(286, 140, 440, 290)},
              0x6B4423, 0x3E2612, 3);
     }
     if (f >= 2 && f <= 14) {
         double t = phase(f, 2, 12), back = phase(f, 12, 14);
-        itemAt(g, 2, mix(640, 420, t) + back * 80, mix(60, 140, t) - back * 60, 1.6);
+        itemAt(g, 2, mix(540, 420, t) + back * 60, mix(90, 140, t) - back * 40, 1.6);
     }
 }
 
@@ -154,8 +155,8 @@ void coconutJuice(int f, rt::Graphics& g) {
     if (f < 70) itemAt(g, 17, 353, 270, 4.0);
     double in = phase(f, 1, 20), squeeze = phase(f, 20, 50), away = phase(f, 50, 68);
     if (f >= 2 && f < 69) {
-        double y = mix(70, 130, in) - away * 60;
-        itemAt(g, 18, 353 + away * 200, y, 2.4 - squeeze * 0.5);
+        double y = mix(125, 150, in) - away * 50;
+        itemAt(g, 18, 353 + away * 150, y, 2.4 - squeeze * 0.5);
         if (squeeze > 0 && away == 0)
             for (int i = 0; i < 4; ++i) {
                 double dy = std::fmod(f * 9.0 + i * 40, 140);
@@ -185,30 +186,40 @@ void clueReveal(int f, rt::Graphics& g) {
             g.drawText(t);
         }
     }
-    if (f == 1)
-        text(g, "Something is written here, but it cannot be read.", 353, 290, 15, 0x6B5B3A, false,
-             1);
-    if (f >= 47) text(g, "The lemon juice shows the code!", 353, 290, 18, 0x8A4B12, true, 1);
+    // two short lines each, to stay on the paper
+    if (f == 1) {
+        text(g, "Something is written here,", 353, 280, 16, 0x6B5B3A, false, 1);
+        text(g, "but it cannot be read.", 353, 302, 16, 0x6B5B3A, false, 1);
+    }
+    if (f >= 47) {
+        text(g, "The lemon juice", 353, 278, 18, 0x8A4B12, true, 1);
+        text(g, "shows the code!", 353, 302, 18, 0x8A4B12, true, 1);
+    }
     if (f >= 2 && f <= 25) {
         double tip = phase(f, 2, 10);
-        itemAt(g, 24, 560 - tip * 40, 80, 2.0);
-        if (f > 10) line(g, {{520, 90}, {mix(520, 230, phase(f, 10, 25)), 220}}, kJuice, 8, 0.9);
+        itemAt(g, 24, 500 - tip * 30, 90, 2.0);
+        if (f > 10) line(g, {{470, 100}, {mix(470, 230, phase(f, 10, 25)), 220}}, kJuice, 8, 0.9);
     }
     if (f > 10 && f < 49)
         oval(g, 350, 225, 140 * phase(f, 10, 30), 40 * phase(f, 10, 30), kJuice, 0, 0, 0.35);
 }
 
 void slingMaking(int f, rt::Graphics& g) {
-    if (f < 21) itemAt(g, 16, 353, 220, 5.0);
+    // The stick at 4.2 times its size stays inside the cloth; its tips stand at x 286 and 420.
+    if (f < 21) itemAt(g, 16, 353, 215, 4.2);
     double left = phase(f, 1, 11), right = phase(f, 12, 20);
-    auto windings = [&](double x, double y, double t, uint32_t c) {
+    // Each winding a little further down its arm, which leans in towards the fork.
+    auto windings = [&](double x, double y, double lean, double t, uint32_t c) {
         int n = int(t * 5 + 0.001);
-        for (int i = 0; i < n; ++i) line(g, {{x - 16, y + i * 9}, {x + 16, y + i * 9 + 6}}, c, 6);
+        for (int i = 0; i < n; ++i) {
+            double cx = x + lean * i * 5.5;
+            line(g, {{cx - 16, y + i * 9}, {cx + 16, y + i * 9 + 6}}, c, 6);
+        }
     };
     if (f < 21) {
-        windings(273, 120, f >= 12 ? 1 : left, 0xC8A165);
-        windings(433, 120, right, 0x5B7FA6);
-        if (right >= 1) line(g, {{273, 110}, {353, 170}, {433, 110}}, 0x34506F, 5);
+        windings(290, 124, 1, f >= 12 ? 1 : left, 0xC8A165);
+        windings(416, 124, -1, right, 0x5B7FA6);
+        if (right >= 1) line(g, {{286, 116}, {353, 168}, {420, 116}}, 0x34506F, 5);
     }
 }
 

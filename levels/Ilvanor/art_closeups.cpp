@@ -54,6 +54,29 @@ void closeUp(int n, rt::Graphics& g) {
         case 1:
             fill(g, 0x6E6C66, 0x45433F);
             box(g, 60, 40, 586, 260, 0x2B2118, pal::stoneDark, 6, 30);
+            // the fire the hut shows, with the stick lying in front of it
+            poly(g,
+                 {{230, 292},
+                  {262, 190},
+                  {296, 240},
+                  {330, 130},
+                  {372, 225},
+                  {410, 150},
+                  {440, 235},
+                  {476, 185},
+                  {490, 292}},
+                 0xF29B38, 0xC0392B, 3);
+            poly(g,
+                 {{280, 292},
+                  {310, 230},
+                  {336, 255},
+                  {362, 190},
+                  {392, 250},
+                  {420, 225},
+                  {440, 292}},
+                 0xF6D04D);
+            box(g, 220, 278, 150, 20, 0x6E4522, 0x3B2412, 2, 8);
+            box(g, 340, 282, 160, 18, 0x7A4B22, 0x3B2412, 2, 8);
             box(g, 0, 300, W, 140, pal::stone, pal::stoneDark, 3);
             caption(g, "By the fireplace", 353, 12, 22);
             break;
@@ -109,9 +132,16 @@ void closeUp(int n, rt::Graphics& g) {
             break;
         case 13:
             fill(g, 0x6FB3D9, 0xCFE8F2);
-            for (double a : {-2.8, -2.2, -1.5, -0.9, -0.3})
+            // fronds spread from the crown to both sides, none hanging down the trunk
+            for (double a : {-2.8, -2.2, -0.9, -0.3})
                 line(g, {{353, 120}, {353 + std::cos(a) * 330, 120 + std::sin(a) * 120 + 200}},
                      0x2F7A2A, 22);
+            for (double side : {-1.0, 1.0}) {
+                g.lineStyle(18, 0x2F7A2A);
+                g.moveTo(353, 120);
+                g.curveTo(353 + side * 110, 50, 353 + side * 240, 90);
+                g.lineStyle();
+            }
             box(g, 330, 120, 46, 320, 0x8B6B3E, 0x5C4424, 3);
             caption(g, "Under the palm leaves", 353, 12, 22);
             break;
@@ -123,7 +153,7 @@ void closeUp(int n, rt::Graphics& g) {
             break;
         case 15:
             skyAndGrass(g, 100);
-            caption(g, "The locked chest", 353, 12, 22);
+            caption(g, "The chest with four wheels", 353, 12, 22);
             break;
         case 16:
             skyAndGrass(g, 330);

@@ -53,7 +53,7 @@ void socket(int k, int f, rt::Graphics& g) {
 void book(int f, rt::Graphics& g) {
     double open = phase(f, 1, 30);
     if (f == 1) {
-        itemAt(g, 13, 340, 215, 5.0);
+        itemAt(g, 13, 318, 215, 5.0);
         text(g, "It is shut with a clasp", 353, 355, 18, pal::ink, true, 1);
         return;
     }
@@ -66,16 +66,45 @@ void book(int f, rt::Graphics& g) {
     }
 }
 
+// The clasp is a strap with a round stud, no keyhole: it opens with a click, and a dark label
+// with an arrow on the cloth beside it says so. The whole area is the button.
 void bookClasp(rt::Graphics& g) {
-    const rt::Rect& r = places::bookClasp;
-    box(g, r.x, r.y, r.width, r.height, pal::brass, pal::woodDark, 3, 8);
-    disc(g, r.x + r.width / 2, r.y + r.height / 2 - 6, 7, pal::ink);
-    box(g, r.x + r.width / 2 - 3, r.y + r.height / 2, 6, 14, pal::ink);
-    text(g, "open", r.x + r.width / 2, r.y + r.height + 4, 14, pal::brassLight, true, 1);
+    const double cy = places::bookClasp.y + places::bookClasp.height / 2;
+    box(g, 398, cy - 16, 62, 32, pal::brass, pal::woodDark, 3, 6);
+    disc(g, 448, cy, 13, pal::brassLight, pal::woodDark, 3);
+    disc(g, 444, cy - 4, 4, pal::white, 0, 0, 0.7);
+    // arrow from the label to the stud
+    poly(g,
+         {{466, cy},
+          {482, cy - 12},
+          {482, cy - 5},
+          {504, cy - 5},
+          {504, cy + 5},
+          {482, cy + 5},
+          {482, cy + 12}},
+         pal::teal, pal::tealDark, 1.5);
+    text(g, "Click", 546, cy - 24, 17, pal::ink, true, 1);
+    text(g, "to open", 546, cy - 2, 17, pal::ink, true, 1);
 }
 
 void lockChest(int f, rt::Graphics& g) {
     double open = phase(f, 1, 16);
+    // Once it starts to open, the lid swings up behind the chest: it never rises past y 60, so
+    // the close-up's title stays clear.
+    if (f >= 2) {
+        double top = mix(170, 60, open), inset = mix(0, 22, open);
+        poly(g, {{140, 170}, {566, 170}, {566 - inset, top}, {140 + inset, top}}, 0x8B5A2B,
+             0x3B2412, 4);
+        // its inner face, darker, shows more the further it swings
+        double face = mix(0, 14, open);
+        if (open > 0.2)
+            poly(g,
+                 {{154 + face, 168},
+                  {552 - face, 168},
+                  {552 - inset - face, top + face},
+                  {154 + inset + face, top + face}},
+                 0x6E4522);
+    }
     box(g, 140, 170, 426, 210, 0x7A4B22, 0x3B2412, 5, 10);
     for (double y : {220.0, 330.0}) line(g, {{140, y}, {566, y}}, 0x3B2412, 3);
     if (f == 1) {
@@ -85,17 +114,11 @@ void lockChest(int f, rt::Graphics& g) {
     }
     box(g, 160, 180, 386, 60, 0x3B2412, 0, 0, 6);
     if (f < 17) {
-        // the code stays on the wheels while the lid goes up
+        // the code stays on the wheels while they sink into the chest
         for (int i = 0; i < 4; ++i) {
-            box(g, places::wheelX[i] - 25, places::wheelY - 35 - open * 60, 50, 70, pal::paper,
+            box(g, places::wheelX[i] - 25, places::wheelY - 35 + open * 20, 50, 70, pal::paper,
                 pal::ink, 2, 6, 1 - open);
         }
-        poly(g,
-             {{140, 170 - open * 130},
-              {566, 170 - open * 130},
-              {540, 120 - open * 130},
-              {166, 120 - open * 130}},
-             0x8B5A2B, 0x3B2412, 4);
     }
 }
 

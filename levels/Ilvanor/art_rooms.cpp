@@ -74,7 +74,7 @@ void helpScreen(rt::Graphics& g) {
         "Click the glowing outlines to look closer.",
         "Click an item in a close-up to put it in your bar (right).",
         "Drag an item from the bar onto a dashed outline to use it.",
-        "Press a fruit, box, book or paper in the bar to look inside it.",
+        "Press a fruit, box, book, paper or stick in the bar to open it.",
         "Turn the lock's wheels by clicking them. Clues show the numbers.",
         "Arrows walk between the rooms; the down arrow steps back,",
         "the red cross closes an item. Scroll the bar with its slider.",
@@ -89,7 +89,8 @@ void helpScreen(rt::Graphics& g) {
 void endScreen(rt::Graphics& g) {
     sky(g, 300, 800);
     grass(g, 300, 800, 480);
-    disc(g, 700, 300, 70, 0xFFD36B, 0xF2A33A, 4, 0.9);
+    // the sun high in the sky, clear of the grass and of the score
+    disc(g, 712, 190, 52, 0xFFD36B, 0xF2A33A, 4, 0.95);
     caption(g, "YOU ESCAPED!", 400, 60, 52, pal::brassLight);
     box(g, 187, 150, 426, 150, pal::tealDark, pal::brass, 4, 18, 0.9);
     text(g, "SCORE", 400, 165, 24, pal::white, true, 1);
@@ -166,7 +167,8 @@ void room(int n, rt::Graphics& g) {
             sky(g, 220);
             grass(g, 220);
             tree(g, 165, 150, 240, 70, 0x4E8B3A, 0x2F5C23);
-            for (auto [x, y] : {std::pair{130.0, 100.0}, {190.0, 80.0}, {210.0, 130.0}})
+            // the third apple, the one its close-up offers, is a room picture
+            for (auto [x, y] : {std::pair{130.0, 100.0}, {190.0, 80.0}})
                 disc(g, x, y, 9, 0xD23A2A, 0x7E1A12, 1.5);
             tree(g, 165, 330, 400, 45, 0x5E9B3E, 0x2F5C23);
             for (auto [x, y] : {std::pair{140.0, 300.0}, {190.0, 290.0}})
@@ -176,10 +178,9 @@ void room(int n, rt::Graphics& g) {
             box(g, 320, 260, 90, 60, 0x7A4B22, 0x3B2412, 3, 4);
             uint32_t colors[4] = {0x2F6FD0, 0xF2C230, 0x55B046, 0xC0392B};
             for (int i = 0; i < 4; ++i) disc(g, 335 + i * 20, 290, 7, colors[i], pal::ink, 1);
-            // the tall tree and the rope on its branch
+            // the tall tree and its branch (the rope on it is a room picture)
             box(g, 590, 60, 28, 340, 0x7A4B22, 0x4A2C12, 2, 4);
             line(g, {{600, 110}, {480, 95}}, 0x7A4B22, 12);
-            line(g, {{520, 99}, {520, 140}}, 0xC8A165, 4);
             caption(g, "THE ORCHARD", 353, 8, 20);
             break;
         }
@@ -195,6 +196,9 @@ void room(int n, rt::Graphics& g) {
             line(g, {{355, 60}, {355, 360}}, 0x2B1A0C, 4);
             for (double y : {120.0, 240.0}) line(g, {{262, y}, {448, y}}, 0x3B2412, 5);
             box(g, 330, 80, 50, 20, pal::brass, pal::woodDark, 3, 4);
+            // the stand at the gate's foot, waiting for the sling shot
+            box(g, 263, 336, 10, 24, 0x7A4B22, 0x3B2412, 1.5);
+            box(g, 251, 329, 34, 7, 0x8B5A2B, 0x3B2412, 1.5, 2);
             // flower bed, empty
             oval(g, 155, 370, 80, 26, 0x5C3A1E, 0x3B2412, 3);
             // leaf

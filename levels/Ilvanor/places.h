@@ -21,7 +21,7 @@ inline constexpr rt::Rect zoom15{480, 285, 150, 110};  // locked chest
 inline constexpr rt::Rect zoom10{80, 50, 170, 170};    // apple tree
 inline constexpr rt::Rect zoom14{90, 250, 150, 150};   // lemon tree
 inline constexpr rt::Rect zoom12{300, 240, 130, 140};  // symbol box on its stone
-inline constexpr rt::Rect zoom4{470, 50, 170, 210};    // tall tree with a rope
+inline constexpr rt::Rect zoom4{470, 50, 170, 350};    // tall tree with a rope, to its foot
 // main4, the gate
 inline constexpr rt::Rect zoom11{70, 320, 170, 80};   // empty flower bed
 inline constexpr rt::Rect zoom17{250, 50, 210, 320};  // the great gate
@@ -44,7 +44,7 @@ inline constexpr double socketY = 240;
 inline constexpr double socketX[4] = {245, 315, 385, 455};  // sockets i1 .. i4 of the box
 inline constexpr double wheelY = 235;
 inline constexpr double wheelX[4] = {263, 323, 383, 443};  // wheels N1 .. N4
-inline constexpr rt::Rect bookClasp{440, 180, 56, 70};     // the book's button `mc`
+inline constexpr rt::Rect bookClasp{392, 175, 196, 80};  // the book's button `mc`: clasp and label
 
 // Pick-ups in close-ups stand here unless a close-up says otherwise.
 inline constexpr double pickX = 353, pickY = 230;

@@ -88,6 +88,7 @@ void buildScenes(GameMc& game) {
     game.placeArt(zoom18, zoom18, drawn(art::exitScene));
     game.placeArt(cong, cong, drawn(art::endScreen));
 
+    placeRoomPictures(game);
     placeClips(game);
 }
 

@@ -114,12 +114,33 @@ void RoleClip::runLastFrame(const LastFrameWork& work) {
     }
 }
 
+namespace {
+// A see-through pad around a picture: thin drawings (a coil, a fork) take a click anywhere on
+// or near them, not only on their strokes.
+rt::Graphics hitPad(const rt::Graphics& picture) {
+    constexpr double kMargin = 10, kMinSide = 64;
+    rt::Rect b = picture.bounds();
+    double w = std::max(b.width + 2 * kMargin, kMinSide);
+    double h = std::max(b.height + 2 * kMargin, kMinSide);
+    rt::Point c = b.empty() ? rt::Point{0, 0} : b.center();
+    rt::Graphics pad;
+    pad.lineStyle();
+    pad.beginFill(0xFFFFFF, 0);
+    pad.drawRoundRect(c.x - w / 2, c.y - h / 2, w, h, 12);
+    pad.endFill();
+    return pad;
+}
+}  // namespace
+
 RewardPicture::RewardPicture(int item, double scale) {
     setScale(scale);
     setMouseChildren(false);
     addFrameScript(1, [this, item] {
         if (!graphics().empty()) return;
-        if (GameMc* g = gameOf(*this)) graphics() = *g->pictures()->picture(item);
+        GameMc* g = gameOf(*this);
+        if (!g) return;
+        graphics() = *g->pictures()->picture(item);
+        addChildAt(rt::make<rt::Shape>(hitPad(graphics())), 0);
     });
 }
 

@@ -149,5 +149,22 @@ TEST_F(Inventory, HoverShowsTheNameOfTheItemUnderThePointer) {
     EXPECT_EQ(text->text(), "");
 }
 
+// The pointer stays where the slot was let go: a slot that goes home has left it, a slot its
+// use has hidden hears nothing.
+TEST_F(Inventory, AReleaseNamesOnlyTheSlotStillUnderThePointer) {
+    p.give({3, 1});
+    p.click("zoom3");
+    auto* text = d.clip("gameMc").child<rt::TextField>("txtObject");
+    d.pressAt(d.landingPoint(p.slotPath(1)).x, d.landingPoint(p.slotPath(1)).y);
+    d.moveTo(600, 380);
+    EXPECT_EQ(text->text(), "Three") << "the dragged slot stays under the pointer";
+    d.releaseAt(600, 380);
+    EXPECT_EQ(text->text(), "") << "gone home from under the pointer";
+
+    p.use(1, "T.f");
+    EXPECT_FALSE(p.slot(2).visible());
+    EXPECT_EQ(text->text(), "One") << "hidden by its use, the slot keeps its name";
+}
+
 }  // namespace
 }  // namespace classbased_test
