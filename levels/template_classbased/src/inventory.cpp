@@ -75,6 +75,41 @@ rt::Graphics stripFace() {
     g.lineStyle();
     return g;
 }
+
+// A brass chevron on a cover: items lie out of the window on that side.
+rt::Graphics moreMark(double cx, double cy, bool down) {
+    rt::Graphics g;
+    const double s = down ? 1 : -1;
+    g.lineStyle(1, pal::woodDark);
+    g.beginFill(pal::brassLight);
+    g.drawPolygon({{cx - 9, cy - 4 * s}, {cx + 9, cy - 4 * s}, {cx, cy + 5 * s}});
+    g.endFill();
+    g.lineStyle();
+    return g;
+}
+
+// Shows the chevrons while a held item lies above or below the window, so an item that flew
+// into a slot out of view is not lost to sight. Only a picture: scrolling stays the slider's.
+void watchOutOfView(rt::Clip& panel) {
+    auto* raw = &panel;
+    panel.addEventListener(rt::ev::enterFrame, "moreItems", [raw](rt::Event&) {
+        auto* strip = raw->child<rt::Clip>("mcContainer");
+        auto* above = raw->getChildByName("moreAbove");
+        auto* below = raw->getChildByName("moreBelow");
+        if (!strip || !above || !below) return;
+        bool up = false, down = false;
+        const double half = Containermc::kTile / 2;
+        for (int n = 1; n <= GameMc::kSlots; ++n) {
+            auto* s = strip->getChildByName("i" + std::to_string(n));
+            if (!s || !s->visible()) continue;
+            double y = strip->y() + s->y();
+            up = up || y - half < hud::kViewTop - 1;
+            down = down || y + half > hud::kViewTop + hud::kView + 1;
+        }
+        if (above->visible() != up) above->setVisible(up);
+        if (below->visible() != down) below->setVisible(down);
+    });
+}
 }  // namespace
 
 rt::DisplayObjectPtr makeInventoryPanel(std::shared_ptr<const ItemPictures> pictures) {
@@ -92,6 +127,16 @@ rt::DisplayObjectPtr makeInventoryPanel(std::shared_ptr<const ItemPictures> pict
     }
     panel->addChild(strip);
     panel->addChild(rt::make<rt::Shape>(panelCovers()));
+    const double mid = (kPanelLeft + kPanelRight) / 2;
+    auto above = rt::make<rt::Shape>(moreMark(kPanelRight - 22, hud::kViewTop - 7, false));
+    above->setName("moreAbove");
+    auto below = rt::make<rt::Shape>(moreMark(mid, hud::kViewTop + hud::kView + 8, true));
+    below->setName("moreBelow");
+    for (auto& mark : {above, below}) {
+        mark->setVisible(false);
+        panel->addChild(mark);
+    }
+    watchOutOfView(*panel);
     return panel;
 }
 

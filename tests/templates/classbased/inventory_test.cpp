@@ -149,6 +149,24 @@ TEST_F(Inventory, HoverShowsTheNameOfTheItemUnderThePointer) {
     EXPECT_EQ(text->text(), "");
 }
 
+TEST_F(Inventory, ChevronsShowWhereHeldItemsLieOutOfTheWindow) {
+    auto& panel = d.get("gameMc.mcContent");
+    auto mark = [&](const char* name) {
+        return dynamic_cast<rt::Container&>(panel).getChildByName(name)->visible();
+    };
+    p.give({1, 3, 4, 5, 6, 7});
+    d.frames(1);
+    EXPECT_FALSE(mark("moreBelow")) << "six items fit in the window";
+    EXPECT_FALSE(mark("moreAbove"));
+    p.give({8});
+    d.frames(1);
+    EXPECT_TRUE(mark("moreBelow")) << "the seventh lies below it";
+    p.game().update(1);
+    d.advance(700);
+    EXPECT_TRUE(mark("moreAbove"));
+    EXPECT_FALSE(mark("moreBelow"));
+}
+
 // The pointer stays where the slot was let go: a slot that goes home has left it, a slot its
 // use has hidden hears nothing.
 TEST_F(Inventory, AReleaseNamesOnlyTheSlotStillUnderThePointer) {
