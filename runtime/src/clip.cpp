@@ -1,6 +1,7 @@
 #include "rt/clip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rt/runtime.h"
 #include "rt/shape.h"
@@ -11,6 +12,11 @@ namespace rt {
 
 namespace {
 int gGotoDepth = 0;  // nesting of go-tos run from inside frame scripts
+
+struct GotoDepth {
+    GotoDepth() { ++gGotoDepth; }
+    ~GotoDepth() { --gGotoDepth; }
+};
 
 // Timers and tweens of a subtree that leaves its clip's timeline go with it.
 void dropSubtreeWork(DisplayObject& obj) {
@@ -140,20 +146,19 @@ void Clip::gotoFrame(int frame, bool playAfter) {
         playing_ = false;
         return;
     }
-    ++gGotoDepth;
+    if (!domainAlive(domain())) return;  // its module is unloaded: none of its code runs
+    GotoDepth depth;
     auto keep = weak_from_this().lock();
     pendingEntry_ = false;
     entered_ = true;
-    build(frame);
-    runScripts(frame);
-    --gGotoDepth;
+    if (build(frame)) runScripts(frame);
 }
 
 void Clip::ensureBuilt() {
     if (built_) return;
     built_ = true;
-    build(1);
     pendingEntry_ = true;
+    build(1);
 }
 
 void Clip::ensureEntered() {
@@ -170,13 +175,15 @@ void Clip::onAddedToParent() {
 }
 
 void Clip::onStageChanged(bool onStage) {
+    bool changed = onStageFlag() != onStage;
     Container::onStageChanged(onStage);
-    if (onStage && !placedChild_ && !entered_ && parent()) ensureEntered();
+    if (changed && onStage && !placedChild_ && !entered_ && parent()) ensureEntered();
 }
 
-void Clip::build(int frame) {
+bool Clip::build(int frame) {
     built_ = true;
     current_ = frame;
+    const unsigned long serial = ++buildSerial_;
     DomainScope scope(domain());
     // Leave the children whose span does not hold this frame.
     for (size_t i = 0; i < placements_.size(); ++i) {
@@ -190,6 +197,7 @@ void Clip::build(int frame) {
                 }
             }
             placed_[i].reset();
+            if (buildSerial_ != serial) return false;
         }
     }
     // Create the children whose span is entered from outside, at their place in the stack.
@@ -213,32 +221,42 @@ void Clip::build(int frame) {
         }
         int index = after >= 0 ? after : before;
         if (index < 0) index = numChildren();
-        if (auto* c = dynamic_cast<Clip*>(inst.get())) c->placedChild_ = true;
+        if (auto* c = dynamic_cast<Clip*>(inst.get())) {
+            c->placedChild_ = true;
+            fresh_.emplace_back(inst);
+        }
         placed_[i] = inst;
         addChildAt(inst, index);
+        if (buildSerial_ != serial) return false;
     }
+    return true;
 }
 
 void Clip::runScripts(int frame) {
+    if (!domainAlive(domain())) return;
     auto it = scripts_.find(frame);
     if (it != scripts_.end()) {
         Script script = it->second;  // the script may replace itself
         DomainScope scope(domain());
         script();
     }
-    // New children's frame-1 scripts, in stacking order; one sent elsewhere already ran.
-    std::vector<std::weak_ptr<DisplayObject>> kids;
-    for (auto& c : children()) kids.emplace_back(c);
+    // New children's frame-1 scripts, in stacking order; one sent elsewhere already ran. A
+    // child the script moved to another parent still enters; one taken off the stage enters
+    // when it is shown again.
+    auto kids = std::exchange(fresh_, {});
     for (auto& w : kids) {
         auto k = w.lock();
-        if (!k || k->parent() != this) continue;
         auto* c = dynamic_cast<Clip*>(k.get());
-        if (c && c->pendingEntry_) c->ensureEntered();
+        if (!c || !c->pendingEntry_) continue;
+        if (c->stage())
+            c->ensureEntered();
+        else
+            c->placedChild_ = false;
     }
 }
 
 void Clip::advance() {
-    if (!playing_ || total_ <= 1 || !entered_) return;
+    if (!playing_ || total_ <= 1 || !entered_ || !domainAlive(domain())) return;
     int next = current_ >= total_ ? 1 : current_ + 1;
     gotoFrame(next, true);
 }
@@ -253,7 +271,11 @@ void Clip::startDrag(bool lockCenter, std::optional<Rect> bounds) {
 }
 
 void Clip::stopDrag() {
-    if (Stage* s = stage()) s->stopDrag(this);
+    // Also when already off the stage: re-shown later it must not follow the pointer.
+    if (Stage* s = stage())
+        s->stopDrag(this);
+    else if (hasRuntime())
+        runtime().stage().stopDrag(this);
 }
 
 }  // namespace rt

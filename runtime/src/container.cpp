@@ -52,6 +52,8 @@ DisplayObjectPtr Container::removeChild(DisplayObject* child) {
 DisplayObjectPtr Container::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) return nullptr;
     DisplayObjectPtr child = children_[index];
+    if (child->leaving) return nullptr;  // a removal handler removing it again
+    child->leaving = true;
     Stage* s = stage();
     if (s) s->markDirty(child->renderedBounds());
     Event removed;
@@ -65,6 +67,7 @@ DisplayObjectPtr Container::removeChildAt(int index) {
         child->setParentInternal(nullptr);
         childRemoved(child.get());
     }
+    child->leaving = false;
     return child;
 }
 
@@ -113,6 +116,7 @@ bool Container::contains(const DisplayObject* obj) const {
 }
 
 void Container::onStageChanged(bool onStage) {
+    if (onStageFlag() == onStage) return;
     DisplayObject::onStageChanged(onStage);
     auto copy = children_;
     for (auto& c : copy)

@@ -165,6 +165,8 @@ void DisplayObject::invalidate() {
 }
 
 void DisplayObject::onStageChanged(bool onStage) {
+    if (onStage_ == onStage) return;  // each object hears its own change once
+    onStage_ = onStage;
     Event e;
     e.type = onStage ? ev::addedToStage : ev::removedFromStage;
     dispatchEvent(e);

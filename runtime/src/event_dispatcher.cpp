@@ -20,7 +20,7 @@ EventDispatcher::~EventDispatcher() {
 
 void EventDispatcher::addEventListener(const std::string& type, const std::string& name,
                                        Listener fn) {
-    if (hasListener(type, name)) return;
+    if (hasListener(type, name) || !domainAlive(currentDomain())) return;
     listeners_.push_back({type, name, std::make_shared<Listener>(std::move(fn)), ++gListenerSerial,
                           currentDomain()});
 }
@@ -69,7 +69,7 @@ bool EventDispatcher::notify(Event& event) {
     for (auto& [serial, fn, domain] : snapshot) {
         bool still = std::any_of(listeners_.begin(), listeners_.end(),
                                  [&](const Entry& e) { return e.serial == serial; });
-        if (!still) continue;
+        if (!still || !domainAlive(domain)) continue;
         event.currentTarget = this;
         DomainScope scope(domain);
         (*fn)(event);

@@ -144,7 +144,7 @@ void ContentLoader::step() {
     }
     if (!content_) {
         runtime().dropDomain(moduleDomain_);
-        if (Runtime::liveObjects(moduleDomain_) == 0) dlclose(handle);
+        runtime().closeLibraryLater(handle, moduleDomain_, st->relative);
         st->handle = nullptr;
         moduleDomain_ = 0;
         return fail("module entry made no content");
@@ -161,22 +161,21 @@ void ContentLoader::unloadAndStop() {
     content_.reset();
     int domain = moduleDomain_;
     moduleDomain_ = 0;
+    // Silence the module first (while its content is still on the stage, so its listeners
+    // there go too): no code of it runs from here on, not even its removal handlers.
+    if (domain && hasRuntime()) runtime().dropDomain(domain);
     if (content) {
         if (Container* p = content->parent()) p->removeChild(content.get());
     }
-    if (domain && hasRuntime()) runtime().dropDomain(domain);
     content.reset();
     if (!state_ || !state_->handle) return;
-    int alive = domain ? Runtime::liveObjects(domain) : 0;
-    if (alive > 0) {
-        // Closing now would leave code behind live objects; keep the library mapped.
-        trace("unloadAndStop: " + std::to_string(alive) + " objects of \"" + state_->relative +
-              "\" are still alive; its library stays loaded");
-        state_->handle = nullptr;
-        return;
-    }
-    dlclose(state_->handle);
+    void* handle = state_->handle;
     state_->handle = nullptr;
+    if (hasRuntime()) {
+        runtime().closeLibraryLater(handle, domain, state_->relative);
+    } else if (!domain || Runtime::liveObjects(domain) == 0) {
+        dlclose(handle);
+    }
 }
 
 }  // namespace rt

@@ -1,8 +1,11 @@
 #include "rt/runtime.h"
 
+#include <dlfcn.h>
 #include <cstdio>
 #include <cstdlib>
+
 #include <unordered_map>
+#include <unordered_set>
 
 #include "rt/clip.h"
 #include "rt/store.h"
@@ -14,6 +17,10 @@ namespace {
 Runtime* gRuntime = nullptr;
 int gDomain = 0;
 int gNextDomain = 1;
+std::unordered_set<int>& deadDomains() {
+    static std::unordered_set<int> dead;
+    return dead;
+}
 std::unordered_map<int, int>& liveCounts() {
     static std::unordered_map<int, int> counts;
     return counts;
@@ -29,6 +36,9 @@ void walk(DisplayObject& obj, const Fn& fn) {
 
 int currentDomain() {
     return gDomain;
+}
+bool domainAlive(int domain) {
+    return !deadDomains().contains(domain);
 }
 void countObject(int domain, int delta) {
     liveCounts()[domain] += delta;
@@ -69,6 +79,10 @@ Runtime::~Runtime() {
     stage_.reset();
     stores_.clear();
     frameHooks_.clear();
+    // Timers and tweens may hold module code: gone before any library closes.
+    scheduler_ = Scheduler{};
+    tweens_ = TweenEngine{};
+    closePendingLibraries();
     gRuntime = previous_;
 }
 
@@ -87,7 +101,27 @@ std::shared_ptr<LocalStore> Runtime::store(const std::string& name) {
     return s;
 }
 
+void Runtime::closeLibraryLater(void* handle, int domain, std::string name) {
+    if (handle) pendingClose_.push_back({handle, domain, std::move(name)});
+}
+
+void Runtime::closePendingLibraries() {
+    std::erase_if(pendingClose_, [](PendingClose& p) {
+        int alive = liveObjects(p.domain);
+        if (alive > 0) {
+            if (!p.traced)
+                trace("unloadAndStop: " + std::to_string(alive) + " objects of \"" + p.name +
+                      "\" are still alive; its library stays loaded");
+            p.traced = true;
+            return false;
+        }
+        dlclose(p.handle);
+        return true;
+    });
+}
+
 void Runtime::frame() {
+    closePendingLibraries();
     ++frameIndex_;
     clock_ = std::max(clock_, frameTime());
     scheduler_.setNow(clock_);
@@ -121,6 +155,8 @@ void Runtime::frame() {
         if (c->stage() == stage_.get()) c->advance();
     }
 
+    stage_->refreshOver();
+
     auto hooks = frameHooks_;
     for (auto& [owner, fn] : hooks)
         if (!owner.expired()) fn();
@@ -148,6 +184,7 @@ int Runtime::liveObjects(int domain) {
 }
 
 void Runtime::dropDomain(int domain) {
+    if (domain != 0) deadDomains().insert(domain);
     scheduler_.dropDomain(domain);
     tweens_.dropDomain(domain);
     stage_->dropDomain(domain);

@@ -21,7 +21,7 @@ bool ownerGone(const std::weak_ptr<EventDispatcher>& owner, bool hasOwner) {
 TimerId Scheduler::add(const DisplayObject* owner, double ms, double period,
                        std::function<void()> fn) {
     TimerId id = nextId_++;
-    if (!fn) return id;
+    if (!fn || !domainAlive(currentDomain())) return id;
     std::weak_ptr<EventDispatcher> weak;
     if (owner) {
         weak = const_cast<DisplayObject*>(owner)->weak_from_this();
@@ -101,6 +101,7 @@ void Scheduler::runDue() {
         } else {
             timers_.erase(timers_.begin() + static_cast<std::ptrdiff_t>(best));
         }
+        if (!domainAlive(domain)) continue;
         DomainScope scope(domain);
         (*fn)();
     }

@@ -100,6 +100,7 @@ bool SoundMixer::hasSound(const std::string& name) const {
 }
 
 std::shared_ptr<SoundChannel> SoundMixer::play(const std::string& name, int loops, double volume) {
+    if (!domainAlive(currentDomain())) return nullptr;
     auto found = library_.find(name);
     if (found == library_.end()) {
         trace("sound not found: \"" + name + "\"");

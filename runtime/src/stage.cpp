@@ -52,6 +52,18 @@ double glowMargin(const DisplayObject& o) {
     return 2 * std::max(o.glow()->blurX, o.glow()->blurY) + 2;
 }
 
+// A glowing ancestor's halo follows every change inside it.
+double ancestorGlow(const DisplayObject& o) {
+    double g = 0;
+    for (const DisplayObject* p = o.parent(); p; p = p->parent()) g = std::max(g, glowMargin(*p));
+    return g;
+}
+
+Rect inflate(const Rect& r, double by) {
+    if (r.empty() || by <= 0) return r;
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
 // Stage bounds of obj's subtree (recorded on each object for the next change).
 Rect account(DisplayObject& obj, const Matrix& m) {
     if (!obj.visible()) {
@@ -128,7 +140,7 @@ void Stage::notifyStageListeners(Event& event) {
                                  [&](const StageListener& s) { return s.serial == l.serial; });
         if (!still) continue;
         auto owner = l.owner.lock();
-        if (l.hasOwner && !owner) continue;
+        if ((l.hasOwner && !owner) || !domainAlive(l.domain)) continue;
         event.currentTarget = this;
         DomainScope scope(l.domain);
         (*l.fn)(event);
@@ -140,7 +152,7 @@ void Stage::notifyStageListeners(Event& event) {
 
 void Stage::addStageListener(const std::string& type, const std::string& name,
                              const DisplayObject* owner, Listener fn) {
-    if (hasStageListener(type, name)) return;
+    if (hasStageListener(type, name) || !domainAlive(currentDomain())) return;
     StageListener l{type,
                     name,
                     {},
@@ -262,9 +274,16 @@ void Stage::pointerMove(double x, double y) {
     dispatchPointer(ev::mouseMove, t, x, y);
 }
 
+void Stage::refreshOver() {
+    if (pointerInside_) updateOver(pointer_.x, pointer_.y);
+}
+
 void Stage::pointerDown(double x, double y) {
     auto keep = shared_from_this();
-    if (pointer_.x != x || pointer_.y != y || !pointerInside_) pointerMove(x, y);
+    if (pointer_.x != x || pointer_.y != y || !pointerInside_)
+        pointerMove(x, y);
+    else
+        updateOver(x, y);
     InteractiveObject* t = targetAt(x, y);
     auto* field = dynamic_cast<TextField*>(t);
     setFocus(field && field->type() == TextField::Type::Input ? field : nullptr);
@@ -275,7 +294,10 @@ void Stage::pointerDown(double x, double y) {
 
 void Stage::pointerUp(double x, double y) {
     auto keep = shared_from_this();
-    if (pointer_.x != x || pointer_.y != y || !pointerInside_) pointerMove(x, y);
+    if (pointer_.x != x || pointer_.y != y || !pointerInside_)
+        pointerMove(x, y);
+    else
+        updateOver(x, y);
     InteractiveObject* t = targetAt(x, y);
     DisplayObject* target = t ? static_cast<DisplayObject*>(t) : this;
     auto pressed = pressTarget_.lock();
@@ -322,7 +344,8 @@ void Stage::backspace() {
 }
 
 void Stage::noteChanged(DisplayObject* obj) {
-    if (!obj->renderedBounds().empty()) markDirty(obj->renderedBounds());
+    if (!obj->renderedBounds().empty())
+        markDirty(inflate(obj->renderedBounds(), ancestorGlow(*obj)));
     if (obj->queuedForRedraw) return;
     obj->queuedForRedraw = true;
     changed_.push_back(obj->weak_from_this());
@@ -355,7 +378,10 @@ std::vector<Rect> Stage::takeDirty() {
         bool shown = true;
         for (DisplayObject* p = obj->parent(); p; p = p->parent()) shown = shown && p->visible();
         Rect r = account(*obj, obj->concatenatedMatrix());
-        if (shown) markDirty(r);
+        // Ancestors now cover this area too: a later change of theirs must repaint it.
+        for (DisplayObject* p = obj->parent(); p && !r.empty(); p = p->parent())
+            p->setRenderedBounds(p->renderedBounds().unite(r));
+        if (shown) markDirty(inflate(r, ancestorGlow(*obj)));
     }
     changed_.clear();
     Rect full{0, 0, double(kWidth), double(kHeight)};

@@ -206,7 +206,7 @@ bool TweenEngine::to(DisplayObject* target, TweenSpec spec) {
         return false;
     }
     EaseFn ease = easeByName(spec.ease);
-    if (!ease) return false;
+    if (!ease || !domainAlive(currentDomain())) return false;
     std::weak_ptr<EventDispatcher> weak = target->weak_from_this();
     if (weak.expired()) {
         trace("tween: \"" + target->name() + "\" is not held by a shared_ptr; tween dropped");
@@ -352,7 +352,7 @@ void TweenEngine::step(double nowMs) {
         if (t >= 1) {
             apply(*r, 1);
             drop(r);
-            if (r->onComplete) {
+            if (r->onComplete && domainAlive(r->domain)) {
                 DomainScope scope(r->domain);
                 r->onComplete();
             }

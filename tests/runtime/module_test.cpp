@@ -1,6 +1,8 @@
 // Content modules: progress, completion, every failure as ioError, unloading that stops all.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <fstream>
 
 #include "rt/store.h"
@@ -109,4 +111,27 @@ TEST_F(ModuleTest, TwoHundredLoadsEachStartFresh) {
     }
     EXPECT_EQ(d.runtime().scheduler().pending(), 0u);
     EXPECT_EQ(d.runtime().tweens().active(), 0u);
+}
+
+TEST_F(ModuleTest, UnloadAskedFromInsideTheModulesOwnCallbacks) {
+    fs::path lib = fs::path(TARNWICK_TEST_PUBLISH) / "fixture_selfquit.pak";
+    auto mapped = [&] {
+        void* h = dlopen(lib.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (h) dlclose(h);
+        return h != nullptr;
+    };
+    for (bool byClick : {true, false}) {
+        d.load("fixture_selfquit.pak");
+        int domain = d.loader()->domain();
+        d.stage().addEventListener("quitLevel", "hostQuit", [&](Event&) { d.unload(); });
+        if (byClick)
+            d.click("quitRoot.btn");
+        else
+            d.advance(100);
+        EXPECT_EQ(d.runtime().scheduler().pendingForDomain(domain), 0u) << byClick;
+        d.frames(1);
+        EXPECT_EQ(d.runtime().librariesAwaitingClose(), 0u) << byClick;
+        EXPECT_FALSE(mapped()) << "the library is closed once nothing of it runs";
+        d.stage().removeEventListener("quitLevel", "hostQuit");
+    }
 }

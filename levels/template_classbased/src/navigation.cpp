@@ -6,7 +6,6 @@
 #include "classbased/level_root.h"
 #include "rt/runtime.h"
 #include "rt/stage.h"
-#include "rt/text_field.h"
 #include "rt/trace.h"
 
 namespace classbased {
@@ -210,11 +209,6 @@ void GameMc::upFun(rt::Event&) {
     applyUseRules(item, *s, dropped);
     if (n >= 1 && n < static_cast<int>(posXarray.size()) && n < static_cast<int>(posYarray.size()))
         s->setPosition(posXarray[n], posYarray[n]);
-    // Gone home from under a pointer that stays put: that is its hover-out. A slot hidden by
-    // its use hears nothing and keeps the name.
-    rt::Stage* st = stage();
-    if (st && s->visible() && st->targetAt(st->pointer().x, st->pointer().y) != s.get())
-        if (auto* text = child<rt::TextField>("txtObject")) text->setText("");
 }
 
 void GameMc::upFun1(rt::Event&) {

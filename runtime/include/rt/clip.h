@@ -85,7 +85,7 @@ class Clip : public Container {
 
   private:
     void gotoFrame(int frame, bool playAfter);
-    void build(int frame);
+    bool build(int frame);  // false when a go-to from a handler superseded it
     void runScripts(int frame);
     int resolve(std::string_view label, const char* op);
 
@@ -102,6 +102,9 @@ class Clip : public Container {
     // instance made from placements_[i], while it lives on this clip
     std::vector<std::weak_ptr<DisplayObject>> placed_;
     std::vector<bool> spanActive_;
+    // Clips made by build() whose frame-1 scripts are still to run, wherever they now sit.
+    std::vector<std::weak_ptr<DisplayObject>> fresh_;
+    unsigned long buildSerial_ = 0;
     Graphics graphics_;
 };
 

@@ -88,6 +88,8 @@ class DisplayObject : public EventDispatcher {
 
     // Internal: set by Container.
     void setParentInternal(Container* p) { parent_ = p; }
+    bool onStageFlag() const { return onStage_; }
+    bool leaving = false;  // being removed from its parent (removal handlers are running)
     // Called when this object joins / leaves the stage (recursively by containers).
     virtual void onStageChanged(bool onStage);
     // Called after the object got a parent.
@@ -100,6 +102,7 @@ class DisplayObject : public EventDispatcher {
     bool visible_ = true;
     std::optional<GlowFilter> glow_;
     Rect renderedBounds_;
+    bool onStage_ = false;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -61,6 +61,11 @@ class Runtime {
     // Per-frame callbacks of the run-time itself (loaders stepping their reads).
     void onFrame(std::weak_ptr<void> owner, std::function<void()> fn);
 
+    // A module's library is closed at the start of a later frame, never under the module's
+    // own code, and only once none of its objects is alive.
+    void closeLibraryLater(void* handle, int domain, std::string name);
+    size_t librariesAwaitingClose() const { return pendingClose_.size(); }
+
   private:
     Settings settings_;
     std::shared_ptr<Stage> stage_;
@@ -71,6 +76,14 @@ class Runtime {
     unsigned long frameIndex_ = 0;
     double clock_ = 0;
     std::vector<std::pair<std::weak_ptr<void>, std::function<void()>>> frameHooks_;
+    struct PendingClose {
+        void* handle;
+        int domain;
+        std::string name;
+        bool traced = false;
+    };
+    std::vector<PendingClose> pendingClose_;
+    void closePendingLibraries();
     Runtime* previous_;
 };
 
@@ -81,6 +94,9 @@ bool hasRuntime();
 // The domain of the code now running; the run-time sets it around every callback.
 int currentDomain();
 void countObject(int domain, int delta);
+// False once a module's domain has been unloaded: none of its callbacks may run again, and
+// nothing new is scheduled for it.
+bool domainAlive(int domain);
 class DomainScope {
   public:
     explicit DomainScope(int domain);

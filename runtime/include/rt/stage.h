@@ -31,6 +31,8 @@ class Stage : public Container {
     void textInput(const std::string& utf8);
     void backspace();
     Point pointer() const { return pointer_; }
+    // Re-tests what lies under a still pointer (the scene changed under it).
+    void refreshOver();
     bool pointerInside() const { return pointerInside_; }
 
     // The innermost object under a stage point that takes input, or null for the stage itself.

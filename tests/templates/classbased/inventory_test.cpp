@@ -181,7 +181,7 @@ TEST_F(Inventory, AReleaseNamesOnlyTheSlotStillUnderThePointer) {
 
     p.use(1, "T.f");
     EXPECT_FALSE(p.slot(2).visible());
-    EXPECT_EQ(text->text(), "One") << "hidden by its use, the slot keeps its name";
+    EXPECT_EQ(text->text(), "") << "hidden by its use, the slot is no longer under the pointer";
 }
 
 }  // namespace
