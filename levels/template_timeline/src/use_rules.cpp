@@ -109,6 +109,12 @@ void LevelTimeline::runAction(const Action& action, rt::Clip* target) {
                         obj->setHandCursor(false);
             } else if constexpr (std::is_same_v<A, SetFlag>) {
                 setFlag(a.flag, true);
+            } else if constexpr (std::is_same_v<A, PlayChild>) {
+                if (!needTarget()) return;
+                if (auto* child = target->child<rt::Clip>(a.child))
+                    child->gotoAndPlay(a.frame);
+                else
+                    rt::trace("LevelTimeline: no clip " + a.child + " in " + target->name());
             }
         },
         action);

@@ -89,7 +89,12 @@ struct ShowAndPlay {
 struct SetFlag {
     std::string flag;
 };
-using Action = std::variant<PlayFrom, StopAt, PlayOn, GoToLabel, ShowAndPlay, SetFlag>;
+// A named child of the target plays from a frame; the target itself stays where it waits.
+struct PlayChild {
+    std::string child;
+    int frame = 2;
+};
+using Action = std::variant<PlayFrom, StopAt, PlayOn, GoToLabel, ShowAndPlay, SetFlag, PlayChild>;
 
 inline constexpr std::nullopt_t anyFrame = std::nullopt;
 

@@ -21,6 +21,8 @@ struct SteppedTargetRow {
     std::vector<StopFrame> stops;  // the first stands on frame 1, the last is the final one
     std::vector<std::string> setsAtEnd;
     Reward reward;
+    // The level's EndingClip as well: its final stop calls the controller's removeAllFun.
+    bool endsLevel = false;
     Animation draw;
 };
 

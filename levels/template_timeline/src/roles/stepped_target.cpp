@@ -20,6 +20,10 @@ void SteppedTarget::onStop(size_t index) {
     if (index + 1 == row_.stops.size()) {
         for (const auto& f : row_.setsAtEnd) setFlag(f, true);
         offerReward(*this, row_.reward);
+        if (row_.endsLevel) {
+            auto keep = shared_from_this();  // removeAllFun leaves this frame of the level
+            if (auto* lt = controller()) lt->removeAllFun();
+        }
         return;
     }
     const StopFrame& here = row_.stops[index];

@@ -1,0 +1,171 @@
+// Helpers shared by Orvessa's drawings.
+#include <cmath>
+
+#include <artkit/palette.h>
+
+#include "art.h"
+
+namespace orvessa::art {
+
+namespace pal = artkit::palette;
+
+void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
+          bool bold, int align) {
+    g.drawText(
+        {.text = s, .x = x, .y = y, .size = size, .color = color, .bold = bold, .align = align});
+}
+
+void rect(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line,
+          double lineWidth, double radius) {
+    g.lineStyle(lineWidth, line);
+    g.beginFill(fill);
+    if (radius > 0)
+        g.drawRoundRect(x, y, w, h, radius);
+    else
+        g.drawRect(x, y, w, h);
+    g.endFill();
+    g.lineStyle(0);
+}
+
+void ellipse(rt::Graphics& g, double cx, double cy, double rx, double ry, uint32_t fill,
+             uint32_t line, double lineWidth, double alpha) {
+    g.lineStyle(lineWidth, line);
+    g.beginFill(fill, alpha);
+    g.drawEllipse(cx - rx, cy - ry, 2 * rx, 2 * ry);
+    g.endFill();
+    g.lineStyle(0);
+}
+
+void caption(rt::Graphics& g, const std::string& s, double x, double y, double size) {
+    rt::TextCmd t{
+        .text = s, .x = x, .y = y, .size = size, .color = pal::ink, .bold = true, .align = 1};
+    rt::Rect m = rt::measureText(t);
+    double w = m.width + 24, h = m.height + 8;
+    rect(g, x - w / 2, y - 4, w, h, pal::paper, pal::woodDark, 2, 8);
+    g.drawText(t);
+}
+
+void drawAt(rt::Graphics& g, double dx, double dy, const timeline::Drawing& draw) {
+    rt::Graphics piece;
+    draw(piece);
+    for (const auto& cmd : piece.commands()) {
+        if (const auto* t = std::get_if<rt::TextCmd>(&cmd)) {
+            rt::TextCmd moved = *t;
+            moved.x += dx;
+            moved.y += dy;
+            g.drawText(moved);
+            continue;
+        }
+        const auto& p = std::get<rt::PathCmd>(cmd);
+        g.lineStyle(p.stroke.width, p.stroke.color, p.stroke.alpha);
+        const rt::Fill& f = p.fill;
+        switch (f.kind) {
+            case rt::Fill::Kind::Solid:
+                g.beginFill(f.color, f.alpha);
+                break;
+            case rt::Fill::Kind::Linear:
+                g.beginLinearFill(f.stops, f.x0 + dx, f.y0 + dy, f.x1 + dx, f.y1 + dy);
+                break;
+            case rt::Fill::Kind::Radial:
+                g.beginRadialFill(f.stops, f.x0 + dx, f.y0 + dy, f.r);
+                break;
+            case rt::Fill::Kind::None:
+                break;
+        }
+        for (const auto& op : p.ops) {
+            switch (op.kind) {
+                case rt::PathOp::Kind::Move:
+                    g.moveTo(op.x1 + dx, op.y1 + dy);
+                    break;
+                case rt::PathOp::Kind::Line:
+                    g.lineTo(op.x1 + dx, op.y1 + dy);
+                    break;
+                case rt::PathOp::Kind::Curve:
+                    g.cubicTo(op.x1 + dx, op.y1 + dy, op.x2 + dx, op.y2 + dy, op.x3 + dx,
+                              op.y3 + dy);
+                    break;
+                case rt::PathOp::Kind::Close:
+                    g.closePath();
+                    break;
+            }
+        }
+        if (f.kind != rt::Fill::Kind::None) g.endFill();
+        g.lineStyle(0);
+    }
+}
+
+void garden(rt::Graphics& g, uint32_t sky, uint32_t lawn, const std::string& name) {
+    g.lineStyle(0);
+    g.beginLinearFill({{0, sky}, {1, pal::white}}, 0, 0, 0, 220);
+    g.drawRect(0, 0, 800, 220);
+    g.endFill();
+    // soft clouds
+    for (auto [cx, cy] : {std::pair{180.0, 60.0}, {520.0, 44.0}, {700.0, 90.0}}) {
+        ellipse(g, cx, cy, 46, 14, pal::white, 0, 0, 0.8);
+        ellipse(g, cx + 24, cy - 8, 30, 14, pal::white, 0, 0, 0.8);
+    }
+    // the hedge along the back
+    g.beginFill(pal::leafDark);
+    for (int x = -20; x < 820; x += 46) g.drawCircle(x, 214, 30);
+    g.endFill();
+    g.beginLinearFill({{0, lawn}, {1, pal::leafDark}}, 0, 214, 0, 404);
+    g.drawRect(0, 214, 800, 190);
+    g.endFill();
+    g.lineStyle(1.5, pal::leafDark, 0.5);
+    for (int i = 0; i < 60; ++i) {
+        double x = std::fmod(i * 137.0, 800), y = 240 + std::fmod(i * 53.0, 150);
+        g.moveTo(x, y);
+        g.lineTo(x + 3, y - 8);
+    }
+    g.lineStyle(0);
+    rect(g, 330, 8, 140, 30, pal::woodDark, pal::brass, 2, 8);
+    text(g, name, 400, 12, 16, pal::brassLight, true, 1);
+}
+
+void closeUpLawn(rt::Graphics& g, uint32_t lawn) {
+    g.lineStyle(0);
+    g.beginLinearFill({{0, pal::sky}, {1, pal::white}}, 0, 0, 0, 150);
+    g.drawRect(0, 0, 800, 150);
+    g.endFill();
+    g.beginFill(pal::leafDark);
+    for (int x = -30; x < 830; x += 70) g.drawCircle(x, 150, 46);
+    g.endFill();
+    g.beginRadialFill({{0, lawn}, {1, pal::leafDark}}, 400, 280, 480);
+    g.drawRect(0, 150, 800, 254);
+    g.endFill();
+    g.lineStyle(2, pal::leafDark, 0.45);
+    for (int i = 0; i < 90; ++i) {
+        double x = std::fmod(i * 97.0, 800), y = 170 + std::fmod(i * 61.0, 230);
+        g.moveTo(x, y);
+        g.lineTo(x + 4, y - 11);
+    }
+    g.lineStyle(0);
+}
+
+void closeUpShed(rt::Graphics& g) {
+    g.lineStyle(0);
+    g.beginLinearFill({{0, pal::woodLight}, {1, pal::wood}}, 0, 0, 0, 404);
+    g.drawRect(0, 0, 800, 404);
+    g.endFill();
+    g.lineStyle(2, pal::woodDark, 0.6);
+    for (int x = 0; x < 800; x += 64) {
+        g.moveTo(x, 0);
+        g.lineTo(x, 290);
+    }
+    g.lineStyle(0);
+    g.beginLinearFill({{0, pal::stone}, {1, pal::stoneDark}}, 0, 290, 0, 404);
+    g.drawRect(0, 290, 800, 114);
+    g.endFill();
+}
+
+uint32_t leafColor(int k) {
+    constexpr uint32_t colors[5] = {0x6BA539, 0xE0B43A, 0xE07B2A, 0xC0392B, 0x9C6B3C};
+    return colors[(k - 1 + 5) % 5];
+}
+
+uint32_t flowerColor(int k) {
+    constexpr uint32_t colors[3] = {0xE0457B, 0xF2C230, 0x8E5BD0};
+    return colors[(k - 1 + 3) % 3];
+}
+
+}  // namespace orvessa::art

@@ -1,0 +1,135 @@
+#include "rules.h"
+
+#include "art.h"
+#include "scenes.h"
+
+namespace orvessa {
+
+using namespace timeline;
+
+namespace {
+
+std::vector<std::string> flagList() {
+    std::vector<std::string> f;
+    for (const char* item :
+         {"l1", "l2", "l3", "l4", "l5", "c2", "c3", "clay", "tub", "showel", "brush", "tree",
+          "shower", "stick", "fruit", "c1", "hammer", "wheel", "shower1"})
+        f.push_back(std::string(item) + "_taken");
+    for (int k = 1; k <= 5; ++k) {
+        f.push_back("l" + std::to_string(k) + "_hitted");
+        f.push_back("l" + std::to_string(k) + "_hit");
+    }
+    for (const char* name :
+         {"brush_hitted", "stick_hitted", "wheel_hitted", "fruit_hitted", "fruit_hit1", "c1_hitted",
+          "c2_hitted", "c3_hitted", "hammer_hitted", "clue1_apply", "shower_hitted", "tub_hitted",
+          "showel_hitted", "clay_hitted", "shower1_hitted", "tree_hitted"})
+        f.push_back(name);
+    return f;
+}
+
+// Rule 1: each leaf lands in its own place of the pile; the first that applies is taken.
+FirstMatch leafRules() {
+    FirstMatch group;
+    for (int k = 1; k <= 5; ++k) {
+        std::string l = "l" + std::to_string(k);
+        group.rules.push_back({.label = "z7",
+                               .items = {l},
+                               .target = "leaves",
+                               .atFrame = 1,
+                               .sets = {l + "_hitted", l + "_hit"},
+                               .action = PlayChild{l, 2}});
+    }
+    return group;
+}
+
+ItemUseRule use(std::string label, std::string item, std::string target, int atFrame, Action action,
+                std::vector<std::string> gates = {}) {
+    return {.label = std::move(label),
+            .items = {item},
+            .target = std::move(target),
+            .atFrame = atFrame,
+            .gates = std::move(gates),
+            .sets = {item + "_hitted"},
+            .action = std::move(action)};
+}
+
+LevelRules makeRules() {
+    return {
+        .variants = {.sound = SoundVariant::PlainPause, .board = BoardVariant::Hover},
+        .layout = {.pages = 4, .closeUps = 20, .closeUpFrame = 24, .congFrame = 58},
+        .flags = flagList(),
+        .objarr = {"tree", "l1", "l2", "l3", "l4", "l5", "stick", "brush", "fruit", "c1", "c2",
+                   "c3", "hammer", "wheel", "shower", "shower1", "clay", "tub", "showel"},
+        .useRules =
+            {
+                leafRules(),
+                CompletionCheck{
+                    .label = "z7",
+                    .flags = {"l1_hitted", "l2_hitted", "l3_hitted", "l4_hitted", "l5_hitted"},
+                    .target = "leaves",
+                    .action = PlayFrom{2}},
+                use("z9", "brush", "mud", 1, PlayFrom{2}),
+                use("z15", "stick", "hose", 1, PlayFrom{2}),
+                use("z15", "wheel", "hose", 30, PlayFrom{31}),
+                use("z10", "fruit", "squirrel", 1, StopAt{2}),
+                PartUseRule{.label = "z13",
+                            .board = "flower",
+                            .letter = "c",
+                            .parts = {"c1", "c2", "c3"},
+                            .atFrame = 1,
+                            .complete = PlayFrom{2}},
+                use("z14", "hammer", "pot", 1, PlayFrom{2}),
+                use("z17", "shower", "tap", 1, PlayFrom{2}, {"clue1_apply"}),
+                use("page2", "tub", "dig", 1, PlayFrom{2}),
+                use("page2", "showel", "dig", 34, PlayFrom{35}),
+                use("page2", "clay", "dig", 158, StopAt{159}),
+                use("page2", "shower1", "dig", 159, PlayFrom{160}),
+                use("page2", "tree", "dig", 192, PlayFrom{193}),
+            },
+        .hoverNames = {{"tree", "tree branch"},
+                       {"l1", "leaf"},
+                       {"l2", "leaf"},
+                       {"l3", "leaf"},
+                       {"l4", "leaf"},
+                       {"l5", "leaf"},
+                       {"stick", "handle stick"},
+                       {"brush", "brush"},
+                       {"showel", "shovel"},
+                       {"c1", "flower"},
+                       {"c2", "flower"},
+                       {"c3", "flower"},
+                       {"hammer", "hammer"},
+                       {"fruit", "Nut Fruit"},
+                       {"tub", "tub"},
+                       {"shower", "Water Sprayer"},
+                       {"shower1", "Water Sprayer"},
+                       {"clay", "mud"},
+                       {"wheel", "Water Hose"}},
+    };
+}
+
+const LevelRules kRules = makeRules();
+
+// The board: nineteen places along the bar, in the order of objarr.
+std::vector<BoardItemArt> boardItems() {
+    std::vector<BoardItemArt> out;
+    const auto& order = kRules.objarr;
+    for (size_t i = 0; i < order.size(); ++i)
+        out.push_back({.name = order[i],
+                       .x = boardX(int(i)),
+                       .y = kBoardY,
+                       .draw = art::itemDrawing(order[i], art::kBoardScale)});
+    return out;
+}
+
+}  // namespace
+
+const LevelRules& rules() {
+    return kRules;
+}
+
+LevelContent content() {
+    return {.board = boardItems(), .placeScenes = placeScenes};
+}
+
+}  // namespace orvessa

@@ -1,0 +1,56 @@
+#include "scenes.h"
+
+#include "art.h"
+#include "clips.h"
+#include "places.h"
+
+namespace orvessa {
+
+using namespace timeline;
+
+namespace {
+rt::Graphics drawn(const std::function<void(rt::Graphics&)>& draw) {
+    rt::Graphics g;
+    draw(g);
+    return g;
+}
+}  // namespace
+
+void placeScenes(LevelTimeline& lt) {
+    lt.placeArtOn("start", drawn(art::startScreen));
+    lt.placeArtOn("help", drawn(art::helpScreen));
+    lt.placeArtOn("cong", drawn(art::endScreen));
+    for (int p = 1; p <= 4; ++p)
+        lt.placeArtOn("page" + std::to_string(p), drawn([p](rt::Graphics& g) { art::page(g, p); }));
+    for (int n = 1; n <= 20; ++n)
+        lt.placeArtOn("z" + std::to_string(n), drawn([n](rt::Graphics& g) { art::closeUp(g, n); }));
+
+    for (int n = 1; n <= 20; ++n)
+        lt.placeHotspot(n, "page" + std::to_string(places::hotspotPage[n]), places::hotspot[n]);
+
+    // The pictures on the planting sign, in the order the bed takes them.
+    const char* order[] = {"tub", "showel", "clay", "shower1", "tree"};
+    for (int i = 1; i <= 5; ++i) {
+        rt::Point at = art::signPlace(i);
+        lt.placeOn(
+            "page2", "sign" + std::to_string(i),
+            [name = std::string(order[i - 1])] {
+                auto picture = makePicture(art::itemDrawing(name, art::kSignScale));
+                if (auto* io = dynamic_cast<rt::InteractiveObject*>(picture.get()))
+                    io->setMouseEnabled(false);
+                return picture;
+            },
+            at.x, at.y);
+    }
+
+    for (const auto& p : clips::pickUps()) PickUpClip::placeOn(lt, p.scene, p.row, p.x, p.y);
+    const double x = places::clipX, y = places::clipY;
+    for (const auto& t : clips::useTargets()) UseTarget::placeOn(lt, t.scene, t.row, x, y);
+    LeafPile::placeOn(lt, "z7", clips::leaves(), x, y + 20);
+    Squirrel::placeOn(lt, "z10", clips::squirrel(), x - 40, y + 20);
+    AssemblyBoard::placeOn(lt, "z13", clips::flower(), x, y + 40);
+    SteppedTarget::placeOn(lt, "z15", clips::hose(), x, y);
+    SteppedTarget::placeOn(lt, "page2", clips::dig(), places::digX, places::digY);
+}
+
+}  // namespace orvessa

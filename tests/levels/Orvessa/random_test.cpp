@@ -1,0 +1,96 @@
+// Seeded random pointer input on Orvessa; the board's invariants hold after every event.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+#include <set>
+
+#include "orvessa_support.h"
+#include "rt/container.h"
+
+namespace {
+
+using namespace orvessa_test;
+using rt::testing::Driver;
+
+// Containers and the item their final frame offers.
+const std::pair<const char*, const char*> kRewards[] = {{"leaves", "stick"},
+                                                        {"mud", "fruit"},
+                                                        {"flower", "hammer"},
+                                                        {"pot", "wheel"},
+                                                        {"tap", "shower1"}};
+
+class Watcher {
+  public:
+    explicit Watcher(Driver& d) : d_(d) {}
+    rt::Container& level() { return static_cast<rt::Container&>(*d_.loader()->content()); }
+    rt::Container* board() { return dynamic_cast<rt::Container*>(level().getChildByName("board")); }
+    std::string label() { return static_cast<rt::Clip&>(level()).currentLabel(); }
+
+    void check() {
+        rt::DisplayObject* dragged = d_.stage().dragged();
+        rt::Container* b = board();
+        if (!b) {
+            ASSERT_EQ(dragged, nullptr) << "a drag outlived the board";
+            return;
+        }
+        if (dragged) {
+            ASSERT_EQ(dragged->parent(), b) << "only board items are dragged";
+        }
+        for (size_t i = 0; i < kItems.size(); ++i) {
+            rt::DisplayObject* item = b->getChildByName(kItems[i]);
+            ASSERT_NE(item, nullptr) << kItems[i];
+            if (item == dragged) continue;
+            EXPECT_DOUBLE_EQ(item->x(), 30 + 41.0 * double(i)) << kItems[i] << " is not home";
+            EXPECT_DOUBLE_EQ(item->y(), 40) << kItems[i] << " is not home";
+            // A pick-up standing in the scene is never on the board as well.
+            auto* standing = level().getChildByName(kItems[i]);
+            if (standing && standing->visible()) {
+                EXPECT_FALSE(item->visible()) << kItems[i] << " both in the scene and on the board";
+            }
+        }
+        for (auto [container, item] : kRewards) {
+            auto* c = dynamic_cast<rt::Container*>(level().getChildByName(container));
+            auto* reward = c ? c->getChildByName(item) : nullptr;
+            if (reward && reward->visible()) {
+                EXPECT_FALSE(b->getChildByName(item)->visible())
+                    << item << " both offered in " << container << " and on the board";
+            }
+        }
+        if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
+    }
+
+  private:
+    Driver& d_;
+};
+
+void run(unsigned seed, int events, bool midGame) {
+    Driver d;
+    d.load(kModule);
+    Watcher w(d);
+    if (midGame) {
+        d.click("play_btn");
+        playThrough(
+            d, [&] { return w.label(); }, "planting");
+    }
+    std::set<std::string> labels;
+    int sent = d.randomInput(seed, events, [&] {
+        labels.insert(w.label());
+        w.check();
+    });
+    EXPECT_GT(sent, 0);
+    std::cerr << "screens visited: " << labels.size() << "\n";
+    for (const auto& t : d.traces()) {
+        EXPECT_EQ(t.find("unknown flag"), std::string::npos) << t;
+        EXPECT_EQ(t.find("unknown label"), std::string::npos) << t;
+    }
+}
+
+TEST(OrvessaRandomInput, BoardInvariantsHoldFromTheTitle) {
+    run(20261226, 3000, false);
+}
+TEST(OrvessaRandomInput, BoardInvariantsHoldWithEveryPlantingItemHeld) {
+    for (unsigned seed : {31u, 32u}) run(seed, 2000, true);
+}
+
+}  // namespace
