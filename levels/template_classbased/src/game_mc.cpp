@@ -76,7 +76,10 @@ void GameMc::buildFrames() {
     }
     for (const auto& row : rules_.closeUps) {
         addLabel(row.frame, row.name);
-        addFrameScript(row.frame, [this, &row] { closeUpScene(row); });
+        addFrameScript(row.frame, [this, &row] {
+            closeUpScene(row);
+            if (!row.clueFlag.empty()) data_->setFlag(row.clueFlag, true);
+        });
     }
     for (const auto& row : rules_.views) {
         if (!row.label.empty()) addLabel(row.frame, row.label);

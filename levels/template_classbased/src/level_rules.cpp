@@ -14,6 +14,7 @@ std::vector<std::string> undeclaredFlags(const LevelRules& rules) {
     for (const auto& row : rules.closeUps) {
         for (const auto& f : row.gate.flags) check("close-up " + row.name, f);
         for (const auto& p : row.pickUps) check("pick-up " + p.instance, p.flag);
+        check("close-up " + row.name, row.clueFlag);
     }
     for (const auto& row : rules.views) check("view " + row.label, row.clueFlag);
     for (const auto& rule : rules.consumeOnClose)

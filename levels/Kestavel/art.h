@@ -1,0 +1,84 @@
+#pragma once
+// Kestavel's drawings: screens, rooms, close-ups, item views, items and the clips' frames.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rt/geom.h"
+#include "rt/graphics.h"
+
+namespace kestavel::art {
+
+// --- helpers ---
+void box(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line = 0,
+         double lineWidth = 0, double radius = 0, double alpha = 1);
+void disc(rt::Graphics& g, double cx, double cy, double r, uint32_t fill, uint32_t line = 0,
+          double lineWidth = 0, double alpha = 1);
+void poly(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t fill, uint32_t line = 0,
+          double lineWidth = 0);
+void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, double width);
+// align 0 left, 1 centre, 2 right of x; y is the text's middle.
+void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
+          bool bold = false, int align = 1);
+// A caption that reads on any background.
+void label(rt::Graphics& g, const std::string& s, double cx, double y, double size = 16);
+// 0 before frame `from`, 1 from frame `to` on, linear in between.
+double phase(int frame, int from, int to);
+// A note card with a line of text on it, centred on (cx, cy).
+void note(rt::Graphics& g, double cx, double cy, double w, double h, const std::string& s,
+          double size);
+// The backdrop every close-up and view stands on.
+void closeUpBackdrop(rt::Graphics& g, uint32_t wall, uint32_t floor);
+// An item's picture at (x, y), scaled.
+void itemAt(rt::Graphics& g, int item, double x, double y, double scale);
+
+// --- items: every picture centred on (0, 0), about 60 pixels across ---
+void item(int n, rt::Graphics& g);
+
+// --- screens and scenes ---
+void titleScreen(rt::Graphics& g);
+void helpScreen(rt::Graphics& g);
+void endScreen(rt::Graphics& g);
+void room(int n, rt::Graphics& g);     // main1 .. main4
+void closeUp(int n, rt::Graphics& g);  // zoom1 .. zoom24
+void view(int n, rt::Graphics& g);     // iner1 .. iner8
+void exitScene(rt::Graphics& g);
+
+// --- clips, frame by frame ---
+void paperDrawer(int f, rt::Graphics& g);   // paper opener, 25 frames
+void drawerKnob(rt::Graphics& g);           // its button `mv`
+void painting(int f, rt::Graphics& g);      // clue opener, 9 frames
+void paintingCorner(rt::Graphics& g);       // its button `mv`
+void keyBox(int f, rt::Graphics& g);        // box, 35 frames
+void tv(int f, rt::Graphics& g);            // tv, 34 frames
+void door(int f, rt::Graphics& g);          // door, 15 frames
+void cycle(int f, rt::Graphics& g);         // cycle, 21 frames
+void wire(int f, rt::Graphics& g);          // wire, 28 frames
+void harddisk(int f, rt::Graphics& g);      // harddisk, 24 frames
+void pig(int f, rt::Graphics& g);           // pig, 52 frames
+void bookChest(int f, rt::Graphics& g);     // book lock, 16 frames
+void remoteDrawer(int f, rt::Graphics& g);  // remote lock, 13 frames
+void coinSafe(int f, rt::Graphics& g);      // coin lock, 10 frames
+void bikeCabinet(int f, rt::Graphics& g);   // cycle-key lock, 14 frames
+void keypad(int f, rt::Graphics& g);        // digit lock, 23 frames
+void terminal(int f, rt::Graphics& g);      // word lock, 21 frames
+void paperSet(int f, rt::Graphics& g);      // clue-paper view, 2 frames
+void paperPiece1(rt::Graphics& g);          // its members i1 .. i4
+void paperPiece2(rt::Graphics& g);
+void paperPiece3(rt::Graphics& g);
+void paperPiece4(rt::Graphics& g);
+void ending(int f, rt::Graphics& g);  // 111 frames
+void wheel(int f, rt::Graphics& g);   // a wheel: frame f shows f; drawn from its top-left
+
+inline constexpr double kWheelW = 54, kWheelH = 86;
+
+// What the clues say.
+inline constexpr const char* kBookLeft = "5";
+inline constexpr const char* kBookRight = "5";
+inline constexpr const char* kRemoteCode = "3 2 4 1";
+inline constexpr const char* kWord = "qorbmix";
+inline constexpr const char* kCoinCode = "7 7 6 9";
+inline constexpr const char* kDigits = "7381";
+inline constexpr const char* kBikeCode = "4 3 8 2";
+
+}  // namespace kestavel::art

@@ -1,0 +1,274 @@
+// Screens, rooms, close-ups and item views.
+#include <cmath>
+
+#include "art.h"
+#include "artkit/palette.h"
+#include "places.h"
+
+namespace kestavel::art {
+
+namespace pal = artkit::palette;
+
+namespace {
+
+constexpr uint32_t kWall[] = {0, 0x6B7F8E, 0x8E7A5E, 0x5E7A6B, 0x6E6A7E};
+constexpr uint32_t kFloor[] = {0, 0x5C4633, 0x6B4A2E, 0x4A4A46, 0x3E3A36};
+
+void roomShell(rt::Graphics& g, int n) {
+    box(g, 0, 0, 706, 440, kWall[n]);
+    box(g, 0, 330, 706, 110, kFloor[n]);
+    line(g, {{0, 330}, {706, 330}}, pal::woodDark, 4);
+    for (double x = 0; x < 706; x += 90) line(g, {{x, 330}, {x - 40, 440}}, 0x000000, 1);
+}
+
+// What stands at each hotspot, drawn into the room.
+void furniture(rt::Graphics& g, const places::Spot& s) {
+    const rt::Rect r = s.area;
+    const double cx = r.x + r.width / 2;
+    switch (s.zoom) {
+        case 1:  // desk with a drawer
+            box(g, r.x, r.y + 20, r.width, r.height - 20, pal::wood, pal::woodDark, 2, 4);
+            box(g, r.x + 20, r.y + 40, r.width - 40, 30, pal::woodLight, pal::woodDark, 2, 3);
+            disc(g, cx, r.y + 55, 5, pal::brass);
+            break;
+        case 24:  // bicycle
+            disc(g, r.x + 45, r.y + 140, 40, 0, pal::ink, 5, 0);
+            disc(g, r.x + 140, r.y + 140, 40, 0, pal::ink, 5, 0);
+            line(g, {{r.x + 45, r.y + 140}, {r.x + 85, r.y + 80}, {r.x + 140, r.y + 140}}, pal::red,
+                 6);
+            line(g, {{r.x + 85, r.y + 80}, {r.x + 130, r.y + 80}, {r.x + 140, r.y + 140}}, pal::red,
+                 6);
+            line(g, {{r.x + 130, r.y + 80}, {r.x + 125, r.y + 55}}, pal::ink, 4);
+            box(g, r.x + 70, r.y + 66, 30, 8, pal::ink, 0, 0, 3);
+            break;
+        case 9:   // terminal
+        case 11:  // tv
+            box(g, r.x + 5, r.y + 5, r.width - 10, r.height - 30, 0x222228, pal::ink, 3, 6);
+            box(g, r.x + 15, r.y + 15, r.width - 30, r.height - 50, 0x2E4E5E, 0, 0, 3);
+            box(g, cx - 20, r.y + r.height - 25, 40, 20, 0x333338);
+            break;
+        case 20:  // door
+            box(g, r.x, r.y, r.width, r.height, 0x6E4A2A, pal::woodDark, 4, 4);
+            box(g, r.x + 15, r.y + 15, r.width - 30, r.height / 2 - 25, 0x7E5A3A, pal::woodDark, 2);
+            box(g, r.x + 15, r.y + r.height / 2 + 5, r.width - 30, r.height / 2 - 25, 0x7E5A3A,
+                pal::woodDark, 2);
+            disc(g, r.x + r.width - 20, r.y + r.height / 2, 7, pal::brass, pal::woodDark, 2);
+            box(g, r.x + r.width - 32, r.y + r.height / 2 + 20, 24, 34, 0x333338, 0, 0, 3);
+            break;
+        case 21:  // writing on the wall
+            box(g, r.x, r.y, r.width, r.height, 0xD8D0B8, pal::ink, 2, 4, 0.9);
+            for (int i = 0; i < 3; ++i)
+                line(g,
+                     {{r.x + 20, r.y + 30.0 + i * 25}, {r.x + r.width - 20, r.y + 30.0 + i * 25}},
+                     0x7A6A5A, 2);
+            break;
+        case 2:  // painting
+            box(g, r.x, r.y, r.width, r.height, pal::brass, pal::woodDark, 3);
+            box(g, r.x + 12, r.y + 12, r.width - 24, r.height - 24, pal::sky);
+            poly(g,
+                 {{r.x + 12, r.y + r.height - 12},
+                  {cx, r.y + 30},
+                  {r.x + r.width - 12, r.y + r.height - 12}},
+                 pal::leaf);
+            break;
+        case 7:  // plant
+            box(g, cx - 25, r.y + 50, 50, 40, 0xB0603A, pal::woodDark, 2, 4);
+            for (int i = -2; i <= 2; ++i)
+                line(g, {{cx, r.y + 50}, {cx + i * 16.0, r.y + 10.0 + std::abs(i) * 8}}, pal::leaf,
+                     6);
+            break;
+        case 8:  // socket
+            box(g, cx - 25, r.y + 15, 50, 50, pal::white, pal::ink, 2, 6);
+            disc(g, cx - 9, r.y + 40, 4, pal::ink);
+            disc(g, cx + 9, r.y + 40, 4, pal::ink);
+            break;
+        case 14:  // safe
+        case 6:   // cabinet
+        case 5:   // chest
+            box(g, r.x + 5, r.y + 10, r.width - 10, r.height - 15,
+                s.zoom == 14  ? 0x55585E
+                : s.zoom == 6 ? 0x4E6E5E
+                              : pal::woodDark,
+                pal::ink, 3, 6);
+            disc(g, cx, r.y + r.height / 2 + 5, 14, pal::brass, pal::ink, 2);
+            break;
+        case 19:  // keypad
+            box(g, r.x + 15, r.y + 10, r.width - 30, r.height - 20, 0x333338, pal::ink, 2, 6);
+            for (int i = 0; i < 9; ++i)
+                disc(g, r.x + 30 + (i % 3) * 15.0, r.y + 35 + (i / 3) * 20.0, 5, pal::stone);
+            break;
+        case 16:  // sofa
+            box(g, r.x, r.y + 30, r.width, r.height - 30, 0x7A3A4A, pal::ink, 2, 14);
+            box(g, r.x + 10, r.y + 10, r.width - 20, 40, 0x8A4A5A, pal::ink, 2, 12);
+            break;
+        case 17:  // locker
+            box(g, r.x, r.y, r.width, r.height, 0x4E6E8E, pal::ink, 3, 4);
+            line(g, {{cx, r.y}, {cx, r.y + r.height}}, pal::ink, 2);
+            for (int i = 0; i < 4; ++i)
+                line(g, {{r.x + 15, r.y + 20.0 + i * 8}, {cx - 15, r.y + 20.0 + i * 8}}, pal::ink,
+                     2);
+            break;
+        case 10:  // coat rack
+            line(g, {{cx, r.y + 10}, {cx, r.y + r.height}}, pal::woodDark, 8);
+            poly(g,
+                 {{cx - 40, r.y + 40},
+                  {cx - 5, r.y + 20},
+                  {cx - 15, r.y + 150},
+                  {cx - 45, r.y + 150}},
+                 0x3E5E3E);
+            break;
+        default:  // shelves, tables, boxes
+            box(g, r.x, r.y + r.height - 25, r.width, 14, pal::woodLight, pal::woodDark, 2, 3);
+            box(g, r.x + 10, r.y + r.height - 11, 10, 11, pal::woodDark);
+            box(g, r.x + r.width - 20, r.y + r.height - 11, 10, 11, pal::woodDark);
+            if (s.zoom == 3)
+                box(g, r.x + 25, r.y + 15, r.width - 50, r.height - 40, pal::wood, pal::woodDark, 2,
+                    4);
+            if (s.zoom == 13 || s.zoom == 18)
+                box(g, r.x + 20, r.y + 15, r.width - 40, r.height - 40, pal::red, pal::ink, 2, 4);
+            break;
+    }
+    label(g, s.caption, cx, r.y + r.height + 10, 14);
+}
+
+const char* kRoomNames[] = {"", "Study", "Lounge", "Hall", "Workshop"};
+
+}  // namespace
+
+void titleScreen(rt::Graphics& g) {
+    box(g, 0, 0, 800, 480, 0x24303A);
+    box(g, 340, 135, 120, 160, 0x6E4A2A, pal::woodDark, 5, 6);
+    box(g, 355, 150, 90, 55, 0x7E5A3A, pal::woodDark, 2);
+    box(g, 355, 220, 90, 60, 0x7E5A3A, pal::woodDark, 2);
+    disc(g, 440, 215, 8, pal::brass, pal::woodDark, 2);
+    label(g, "KESTAVEL", 400, 55, 64);
+    label(g, "Find the way out of the locked house", 400, 112, 22);
+}
+
+void helpScreen(rt::Graphics& g) {
+    box(g, 0, 0, 800, 480, pal::tealDark);
+    box(g, 60, 30, 680, 330, pal::paper, pal::brass, 4, 16);
+    text(g, "HOW TO PLAY", 400, 62, 30, pal::teal, true);
+    const char* lines[] = {
+        "Click a glowing outline to look closer; the down arrow steps back.",
+        "Click an item in a close-up to put it in your bar (right).",
+        "Drag an item from the bar onto what it fits.",
+        "Press a paper, book, phone, laptop or box in the bar to look at it.",
+        "Click a lock's wheels to turn them; type codes and press OK.",
+        "Arrows walk between the four rooms.",
+    };
+    double y = 110;
+    for (const char* l : lines) {
+        text(g, l, 400, y, 17, pal::ink, false);
+        y += 36;
+    }
+}
+
+void endScreen(rt::Graphics& g) {
+    box(g, 0, 0, 800, 480, 0x24303A);
+    label(g, "YOU ESCAPED!", 400, 100, 48);
+    label(g, "Your score", 400, 190, 22);
+}
+
+void room(int n, rt::Graphics& g) {
+    roomShell(g, n);
+    for (const auto& s : places::kSpots)
+        if (s.room == n) furniture(g, s);
+    label(g, kRoomNames[n], 353, 18, 18);
+}
+
+void closeUp(int n, rt::Graphics& g) {
+    int roomOf = 1;
+    const char* caption = "";
+    for (const auto& s : places::kSpots)
+        if (s.zoom == n) {
+            roomOf = s.room;
+            caption = s.caption;
+        }
+    closeUpBackdrop(g, kWall[roomOf], kFloor[roomOf]);
+    label(g, caption, 353, 20, 18);
+    switch (n) {
+        case 4:
+        case 7:
+        case 10:
+        case 12:
+        case 13:
+        case 15:
+        case 16:
+        case 18:
+        case 22:
+        case 23:  // a surface the things lie on
+            box(g, 120, 270, 466, 24, pal::woodLight, pal::woodDark, 3, 4);
+            box(g, 140, 294, 20, 80, pal::woodDark);
+            box(g, 546, 294, 20, 80, pal::woodDark);
+            break;
+        case 8:  // the socket, big
+            box(g, 450, 120, 120, 120, pal::white, pal::ink, 3, 10);
+            disc(g, 490, 180, 9, pal::ink);
+            disc(g, 530, 180, 9, pal::ink);
+            box(g, 150, 270, 420, 20, pal::woodLight, pal::woodDark, 2, 4);
+            break;
+        case 21:
+            box(g, 153, 90, 400, 220, 0xD8D0B8, pal::ink, 3, 6);
+            text(g, "scratched into the plaster:", 353, 130, 18, 0x5A4A3A, false);
+            text(g, kDigits, 353, 210, 72, 0x3A2A1A, true);
+            text(g, "(the keypad by the door)", 353, 285, 16, 0x5A4A3A, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void view(int n, rt::Graphics& g) {
+    box(g, 0, 0, 706, 440, 0x1C2630);
+    box(g, 40, 40, 626, 360, 0x2C3A46, pal::brass, 3, 14);
+    switch (n) {
+        case 1:
+            label(g, "Clue paper", 353, 60, 18);
+            break;
+        case 2:  // the book, open: the remote's code
+            poly(g, {{123, 100}, {353, 120}, {353, 360}, {123, 340}}, pal::paper, pal::ink, 2);
+            poly(g, {{583, 100}, {353, 120}, {353, 360}, {583, 340}}, pal::paper, pal::ink, 2);
+            text(g, "Remote drawer:", 238, 180, 18, pal::ink, true);
+            text(g, kRemoteCode, 468, 230, 40, pal::red, true);
+            text(g, "left to right", 468, 290, 15, pal::ink, false);
+            label(g, "Book", 353, 60, 18);
+            break;
+        case 3:
+            label(g, "Wire", 353, 60, 18);
+            break;
+        case 4:
+            label(g, "Harddisk", 353, 60, 18);
+            break;
+        case 5:  // the opened harddisk
+            itemAt(g, 21, 353, 200, 3);
+            label(g, "Harddisk: its platter reads \"EXIT BY BIKE\"", 353, 350, 18);
+            break;
+        case 6:  // the phone
+            box(g, 263, 70, 180, 320, 0x222228, pal::ink, 3, 20);
+            box(g, 278, 95, 150, 260, 0x4FA3D5, 0, 0, 6);
+            note(g, 353, 180, 130, 90, "Feed the pig", 15);
+            text(g, "four coins", 353, 265, 15, pal::white, true);
+            break;
+        case 7:
+            label(g, "Piggy bank", 353, 60, 18);
+            break;
+        case 8:  // the laptop
+            box(g, 173, 90, 360, 220, 0x3A3F47, pal::ink, 3, 8);
+            box(g, 193, 110, 320, 180, 0x1E3A5A, 0, 0, 4);
+            text(g, "NO DISK", 353, 180, 30, pal::white, true);
+            text(g, "battery low", 353, 230, 16, pal::sky, false);
+            poly(g, {{143, 310}, {563, 310}, {593, 350}, {113, 350}}, 0x8C9199, pal::ink, 2);
+            break;
+        default:
+            break;
+    }
+}
+
+void exitScene(rt::Graphics& g) {
+    box(g, 0, 0, 706, 440, pal::sky);
+    box(g, 0, 300, 706, 140, 0x6E8E4E);
+    poly(g, {{300, 440}, {406, 440}, {370, 300}, {336, 300}}, pal::stone);
+}
+
+}  // namespace kestavel::art

@@ -1,0 +1,48 @@
+#include "classbased/item_set_view.h"
+
+#include <algorithm>
+
+#include "classbased/controls.h"
+
+namespace classbased {
+
+ItemSetView::ItemSetView(Row row) : RoleClip(std::max(2, row.totalFrames)), row_(std::move(row)) {
+    placeFrames(row_.art);
+    for (size_t k = 0; k < row_.members.size(); ++k) {
+        Member m = row_.members[k];
+        place({.name = row_.childPrefix + std::to_string(k + 1),
+               .from = 1,
+               .to = 1,
+               .x = m.at.x,
+               .y = m.at.y,
+               .make = [m] {
+                   auto c = rt::make<rt::Clip>();
+                   if (m.art) m.art(c->graphics());
+                   c->setMouseEnabled(false);
+                   return c;
+               }});
+    }
+    addFrameScript(1, [this] {
+        stop();
+        if (complete()) {
+            gotoAndStop(totalFrames());
+            return;
+        }
+        for (size_t k = 0; k < row_.members.size(); ++k)
+            if (auto* c = getChildByName(row_.childPrefix + std::to_string(k + 1)))
+                c->setVisible(flag(row_.flagPrefix + std::to_string(k + 1)));
+    });
+    addFrameScript(totalFrames(), [this] {
+        stop();
+        if (!row_.clueFlag.empty()) setFlag(row_.clueFlag, row_.storeClue);
+    });
+}
+
+bool ItemSetView::complete() const {
+    if (row_.members.empty()) return false;
+    for (size_t k = 0; k < row_.members.size(); ++k)
+        if (!flag(row_.flagPrefix + std::to_string(k + 1))) return false;
+    return true;
+}
+
+}  // namespace classbased

@@ -1,0 +1,85 @@
+// Kestavel's tables and its clips' edges, on the level built in this process.
+#include <gtest/gtest.h>
+
+#include "classbased/game_mc.h"
+#include "classbased/level_root.h"
+#include "player.h"
+#include "rt/store.h"
+#include "rules.h"
+
+namespace kestavel_test {
+namespace {
+
+class Level : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto level = classbased::makeLevel(kestavel::rules());
+        root = static_cast<classbased::LevelRoot*>(level.get());
+        keep = level;
+        d.show(level);
+        d.frames(1);
+        d.click("gameMc.playbtn");
+        d.advance(300);
+    }
+    classbased::GameMc& game() { return *root->gameMc(); }
+    classbased::Data& data() { return root->data(); }
+    void give(int item, const char* flag) {
+        ASSERT_TRUE(game().clickFunction(item, flag));
+        d.advance(800);
+    }
+    rt::testing::Driver d;
+    rt::DisplayObjectPtr keep;
+    classbased::LevelRoot* root = nullptr;
+    Player p{d};
+};
+
+TEST_F(Level, TablesNameOnlyDeclaredFlagsAndEveryItemHasAName) {
+    EXPECT_TRUE(classbased::undeclaredFlags(kestavel::rules()).empty());
+    ASSERT_EQ(kestavel::rules().itemNames.size(), 23u);
+    for (size_t n = 1; n < 23; ++n) EXPECT_FALSE(kestavel::rules().itemNames[n].empty()) << n;
+}
+
+TEST_F(Level, AViewClosedBeforeItsRewardKeepsTheItemAndAfterItLosesIt) {
+    give(8, "wire_taken1");
+    give(9, "cutter_taken1");
+    p.examine(8, "iner3");
+    p.go("closeBtn", "main1");
+    EXPECT_NE(p.slotOf(8), 0) << "the wire is not cut yet";
+    p.examine(8, "iner3");
+    p.use(9, "wire");
+    p.take("wire.ob");
+    EXPECT_TRUE(rt::localStore("abcd")->has("wire_taken2"));
+    p.go("closeBtn", "main1");
+    EXPECT_EQ(p.slotOf(8), 0);
+    EXPECT_NE(p.slotOf(20), 0);
+}
+
+TEST_F(Level, ThePigWaitsOnTheStageItReachedAndTakesCoinsInStepOrder) {
+    give(17, "pig_taken1");
+    give(16, "coin_taken4");
+    give(14, "coin_taken2");
+    p.examine(17, "iner7");
+    p.use(16, "pig");
+    p.use(14, "pig");
+    EXPECT_TRUE(data().flag("coin_hit1"));
+    EXPECT_TRUE(data().flag("coin_hit2"));
+    EXPECT_FALSE(data().flag("coin_hit3"));
+    p.go("closeBtn", "main1");
+    p.examine(17, "iner7");
+    EXPECT_EQ(d.clip("gameMc.pig").currentFrame(), 18) << "shown again, it waits for the third";
+    EXPECT_FALSE(d.exists("gameMc.pig.ob")) << "the card is offered only after the fourth";
+}
+
+TEST_F(Level, TheChestStaysShutUntilBothCluesAreSeen) {
+    p.walkTo(1);
+    p.go("zoom5", "zoom5");
+    for (int k = 0; k < 4; ++k) d.click("gameMc.booklock.L1");
+    for (int k = 0; k < 4; ++k) d.click("gameMc.booklock.L2");
+    d.advance(600);
+    EXPECT_EQ(d.clip("gameMc.booklock").currentFrame(), 1);
+    EXPECT_FALSE(data().flag("clickNum1_Corrected"));
+    EXPECT_FALSE(rt::localStore("abcd")->has("clickNum1_Corrected"));
+}
+
+}  // namespace
+}  // namespace kestavel_test
