@@ -157,7 +157,7 @@ void planterBox(rt::Graphics& g, int f) {
     }
     for (int k = 1; k <= 3; ++k) {
         double x = -110.0 + 110 * (k - 1);
-        ellipse(g, x, -10, 30, 30, flowerColor(k), pal::paper, 2, 0.35);
+        ellipse(g, x, -10, 30, 30, flowerColor(k), pal::paper, 2, 0.6);
     }
     rect(g, -180, 30, 360, 74, pal::wood, pal::ink, 2.5, 6);
     g.lineStyle(1.5, pal::woodDark);

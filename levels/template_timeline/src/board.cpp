@@ -37,14 +37,18 @@ void InventoryBoard::wireHoverNames() {
         auto* lt = locked ? controllerOf(static_cast<InventoryBoard*>(locked.get())) : nullptr;
         return lt ? lt->child<rt::TextField>("disptxt") : nullptr;
     };
-    for (const auto& h : hoverNames_) {
+    // The handlers are numbered in the list's order: fun_over1, fun_out1, ...
+    for (size_t i = 0; i < hoverNames_.size(); ++i) {
+        const auto& h = hoverNames_[i];
         auto* it = item(h.item);
         if (!it) continue;
         if (variant_ == BoardVariant::Hover) it->setHandCursor(true);
-        it->addEventListener(rt::ev::rollOver, "overFun", [disptxt, name = h.display](rt::Event&) {
-            if (auto* t = disptxt()) t->setText(name);
-        });
-        it->addEventListener(rt::ev::rollOut, "outFun", [disptxt](rt::Event&) {
+        const std::string n = std::to_string(i + 1);
+        it->addEventListener(rt::ev::rollOver, "fun_over" + n,
+                             [disptxt, name = h.display](rt::Event&) {
+                                 if (auto* t = disptxt()) t->setText(name);
+                             });
+        it->addEventListener(rt::ev::rollOut, "fun_out" + n, [disptxt](rt::Event&) {
             if (auto* t = disptxt()) t->setText("");
         });
     }
