@@ -44,6 +44,7 @@ TEST_F(Walkthrough, FromStartToCongAndPlayAgain) {
     // The study: the drawer's paper, the key and the cutter.
     p.visit(1, 1, [&] {
         p.click("paper.mv");
+        p.snapshot("zoom1-open");
         p.take("paper.ob");
     });
     p.visit(1, 4, [&] { p.take("take2.ob"); });
@@ -54,7 +55,10 @@ TEST_F(Walkthrough, FromStartToCongAndPlayAgain) {
         p.use(2, "box");
         p.take("box.ob");
     });
-    p.visit(2, 2, [&] { p.click("clue.mv"); });
+    p.visit(2, 2, [&] {
+        p.click("clue.mv");
+        p.snapshot("zoom2-open");
+    });
     p.visit(2, 7, [&] { p.take("take4.ob"); });
     p.visit(2, 8, [&] { p.take("take8.ob"); });
     p.visit(2, 12, [&] { p.take("take10.ob"); });
@@ -131,6 +135,7 @@ TEST_F(Walkthrough, FromStartToCongAndPlayAgain) {
         d.click("gameMc.wordlock.inputText");
         for (int k = 0; k < 7; ++k) d.backspace();
         p.enter("wordlock", "qorbmix");
+        p.snapshot("zoom9-open");
         EXPECT_EQ(d.clip("gameMc.wordlock").currentFrame(), 21);
     });
 
@@ -142,6 +147,7 @@ TEST_F(Walkthrough, FromStartToCongAndPlayAgain) {
     EXPECT_EQ(p.slotOf(12), 0);
     p.visit(3, 19, [&] {
         p.enter("digitlock", "7381");
+        p.snapshot("zoom19-open");
         EXPECT_EQ(d.clip("gameMc.digitlock").currentFrame(), 23);
     });
 
