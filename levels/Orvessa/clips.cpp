@@ -12,24 +12,31 @@ Drawing item(const std::string& name, double scale) {
     return art::itemDrawing(name, scale);
 }
 
+// A reward child answers its click with `<item>_fun`.
 Reward reward(const std::string& name, double x, double y) {
-    return {.item = name, .x = x, .y = y, .draw = item(name, art::kSceneScale)};
+    return {.item = name,
+            .x = x,
+            .y = y,
+            .draw = item(name, art::kSceneScale),
+            .handler = name + "_fun"};
+}
+
+// A pick-up answers its click with `fun_<item>`.
+PickUpPlace pickUp(const std::string& name, std::string scene, double x, double y) {
+    return {{.name = name, .draw = item(name, art::kSceneScale), .handler = "fun_" + name},
+            std::move(scene),
+            x,
+            y};
 }
 
 const std::vector<PickUpPlace> kPickUps{
-    {{"l1", item("l1", art::kSceneScale)}, "z1", 470, 300},
-    {{"brush", item("brush", art::kSceneScale)}, "z2", 400, 196},
-    {{"c2", item("c2", art::kSceneScale)}, "z3", 400, 150},
-    {{"l2", item("l2", art::kSceneScale)}, "z4", 300, 290},
-    {{"l3", item("l3", art::kSceneScale)}, "z5", 520, 300},
-    {{"tub", item("tub", art::kSceneScale)}, "z6", 400, 170},
-    {{"l4", item("l4", art::kSceneScale)}, "z8", 330, 300},
-    {{"shower", item("shower", art::kSceneScale)}, "z11", 400, 160},
-    {{"showel", item("showel", art::kSceneScale)}, "z12", 400, 200},
-    {{"l5", item("l5", art::kSceneScale)}, "z16", 560, 290},
-    {{"c3", item("c3", art::kSceneScale)}, "z18", 400, 180},
-    {{"tree", item("tree", art::kSceneScale)}, "z19", 400, 230},
-    {{"clay", item("clay", art::kSceneScale)}, "z20", 400, 250},
+    pickUp("l1", "z1", 470, 300),      pickUp("brush", "z2", 400, 196),
+    pickUp("c2", "z3", 400, 150),      pickUp("l2", "z4", 300, 290),
+    pickUp("l3", "z5", 520, 300),      pickUp("tub", "z6", 400, 170),
+    pickUp("l4", "z8", 330, 300),      pickUp("shower", "z11", 400, 160),
+    pickUp("showel", "z12", 400, 200), pickUp("l5", "z16", 560, 290),
+    pickUp("c3", "z18", 400, 180),     pickUp("tree", "z19", 400, 230),
+    pickUp("clay", "z20", 400, 250),
 };
 
 const std::vector<TargetPlace> kUseTargets{

@@ -10,6 +10,7 @@ namespace timeline {
 struct PickUpRow {
     std::string name;
     Drawing draw;
+    std::string handler = "takeFun";  // the name of its click handler
 };
 
 class PickUpClip : public RoleClip {

@@ -18,6 +18,7 @@ struct Reward {
     std::vector<std::string> alsoSets;  // a content-taken flag (ConsumeOnClose)
     std::string clearsLock;             // an AssemblyView's close lock
     std::vector<std::string> consumes;  // ConsumeInClip: spent board items hidden for good
+    std::string handler = "takeFun";    // the name of its click handler
 };
 
 // The reward child placed on one frame of the container.

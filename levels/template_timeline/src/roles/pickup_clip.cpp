@@ -13,7 +13,7 @@ PickUpClip::PickUpClip(PickUpRow row) : RoleClip(1), row_(std::move(row)) {
             return;
         }
         self->setHandCursor(true);
-        self->addEventListener(rt::ev::click, "takeFun", bindSelf(&PickUpClip::takeFun));
+        self->addEventListener(rt::ev::click, row_.handler, bindSelf(&PickUpClip::takeFun));
     });
 }
 
@@ -22,7 +22,7 @@ void PickUpClip::takeFun(rt::Event&) {
     setVisible(false);
     setHandCursor(false);
     showOnBoard(row_.name, true);
-    removeEventListener(rt::ev::click, "takeFun");
+    removeEventListener(rt::ev::click, row_.handler);
 }
 
 void PickUpClip::placeOn(LevelTimeline& lt, std::string_view label, const PickUpRow& row, double x,

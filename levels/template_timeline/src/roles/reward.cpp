@@ -34,7 +34,7 @@ void offerReward(rt::Clip& container, const Reward& reward) {
     }
     child->setHandCursor(true);
     std::weak_ptr<rt::EventDispatcher> weak = child->weak_from_this();
-    child->addEventListener(rt::ev::click, "takeFun", [weak, reward](rt::Event&) {
+    child->addEventListener(rt::ev::click, reward.handler, [weak, reward](rt::Event&) {
         auto locked = weak.lock();
         auto* picture = static_cast<rt::Clip*>(locked.get());
         auto* lt = picture ? controllerOf(picture) : nullptr;
@@ -48,7 +48,7 @@ void offerReward(rt::Clip& container, const Reward& reward) {
         for (const auto& spent : reward.consumes)
             if (auto* item = lt->boardItem(spent)) item->setVisible(false);
         // Last: this removes the handler that is running.
-        picture->removeEventListener(rt::ev::click, "takeFun");
+        picture->removeEventListener(rt::ev::click, reward.handler);
     });
 }
 
