@@ -50,6 +50,8 @@ rt::Point signPlace(int step);
 
 // --- items, centred on their origin, about 50 x 50 at scale 1 ---
 timeline::Drawing itemDrawing(const std::string& name, double scale);
+// An item offered in a scene (a pick-up or a reward), lit from behind.
+timeline::Drawing offeredDrawing(const std::string& name);
 void leaf(rt::Graphics& g, double s, uint32_t color, double angle = -0.5);
 void flower(rt::Graphics& g, double s, uint32_t color);
 void branch(rt::Graphics& g, double s);

@@ -178,6 +178,17 @@ void shovel(rt::Graphics& g, double s) {
     g.lineStyle(0);
 }
 
+timeline::Drawing offeredDrawing(const std::string& name) {
+    timeline::Drawing item = itemDrawing(name, kSceneScale);
+    return [item](rt::Graphics& g) {
+        // a soft light behind it, so it stands out from grass and wood alike
+        g.beginRadialFill({{0, 0xFFF8D8, 0.85}, {0.6, 0xFFF8D8, 0.35}, {1, 0xFFF8D8, 0}}, 0, 0, 52);
+        g.drawCircle(0, 0, 52);
+        g.endFill();
+        item(g);
+    };
+}
+
 timeline::Drawing itemDrawing(const std::string& name, double s) {
     if (name.size() == 2 && name[0] == 'l' && name[1] >= '1' && name[1] <= '5') {
         uint32_t c = leafColor(name[1] - '0');

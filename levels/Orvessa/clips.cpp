@@ -14,16 +14,13 @@ Drawing item(const std::string& name, double scale) {
 
 // A reward child answers its click with `<item>_fun`.
 Reward reward(const std::string& name, double x, double y) {
-    return {.item = name,
-            .x = x,
-            .y = y,
-            .draw = item(name, art::kSceneScale),
-            .handler = name + "_fun"};
+    return {
+        .item = name, .x = x, .y = y, .draw = art::offeredDrawing(name), .handler = name + "_fun"};
 }
 
 // A pick-up answers its click with `fun_<item>`.
 PickUpPlace pickUp(const std::string& name, std::string scene, double x, double y) {
-    return {{.name = name, .draw = item(name, art::kSceneScale), .handler = "fun_" + name},
+    return {{.name = name, .draw = art::offeredDrawing(name), .handler = "fun_" + name},
             std::move(scene),
             x,
             y};
@@ -35,7 +32,7 @@ const std::vector<PickUpPlace> kPickUps{
     pickUp("l3", "z5", 520, 300),      pickUp("tub", "z6", 400, 170),
     pickUp("l4", "z8", 330, 300),      pickUp("shower", "z11", 400, 160),
     pickUp("showel", "z12", 400, 200), pickUp("l5", "z16", 560, 290),
-    pickUp("c3", "z18", 400, 180),     pickUp("tree", "z19", 400, 230),
+    pickUp("c3", "z18", 400, 180),     pickUp("tree", "z19", 560, 320),
     pickUp("clay", "z20", 400, 250),
 };
 
