@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "art.h"
-#include "classbased/game_mc.h"
-#include "classbased/level_root.h"
+#include "classbased_level_fixture.h"
 #include "player.h"
 #include "rt/testing/driver.h"
 #include "rules.h"
@@ -14,25 +13,9 @@
 namespace ilvanor_test {
 namespace {
 
-class Level : public ::testing::Test {
+class Level : public classbased_test::LevelFixture<Player> {
   protected:
-    void SetUp() override {
-        auto level = classbased::makeLevel(ilvanor::rules());
-        root = static_cast<classbased::LevelRoot*>(level.get());
-        d.show(level);
-        d.frames(1);
-        d.click("gameMc.playbtn");
-        d.advance(300);
-    }
-    classbased::GameMc& game() { return *root->gameMc(); }
-    classbased::Data& data() { return root->data(); }
-    void give(int item, const char* flag) {
-        ASSERT_TRUE(game().clickFunction(item, flag));
-        d.advance(800);
-    }
-    rt::testing::Driver d;
-    classbased::LevelRoot* root = nullptr;
-    Player p{d};
+    void SetUp() override { start(ilvanor::rules()); }
 };
 
 TEST_F(Level, TablesNameOnlyDeclaredFlagsAndEveryItemHasAName) {

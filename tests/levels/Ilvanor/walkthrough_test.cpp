@@ -1,19 +1,11 @@
 // Ilvanor from its title screen to its score screen, through pointer input only.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "player.h"
 #include "rt/store.h"
 
 namespace ilvanor_test {
 namespace {
-
-int secondsOf(const std::string& clock) {
-    auto colon = clock.find(':');
-    if (colon == std::string::npos) return 0;
-    return std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
-}
 
 class Walkthrough : public ::testing::Test {
   protected:
@@ -150,24 +142,16 @@ TEST_F(Walkthrough, FromStartToCongAndPlayAgain) {
     snap("cong");
     EXPECT_TRUE(p.scrolled()) << "the walk should have needed the scrollbar";
 
-    int seconds = secondsOf(clock);
+    int seconds = classbased_test::secondsOf(clock);
     ASSERT_GT(seconds, 0);
-    long expected = static_cast<long>(std::floor(1000000.0 / seconds + 0.5));
-    EXPECT_EQ(p.text("score"), std::to_string(expected));
+    EXPECT_EQ(p.text("score"), std::to_string(classbased_test::scoreFor(seconds)));
     EXPECT_TRUE(rt::localStore("abcd")->values().empty());
     EXPECT_FALSE(d.traced("unknown flag"));
     EXPECT_FALSE(d.traced("unknown label"));
     EXPECT_FALSE(d.traced("undeclared"));
 
     // Play again: a new game on the StartScreen, with nothing of the old one left.
-    const rt::DisplayObject* oldGame = &d.get("gameMc");
-    d.click("gameMc.playagnbtn");
-    d.frames(2);
-    ASSERT_EQ(p.label(), "start");
-    EXPECT_NE(&d.get("gameMc"), oldGame);
-    d.click("gameMc.playbtn");
-    d.advance(300);
-    ASSERT_EQ(p.label(), "main1");
+    ASSERT_NO_FATAL_FAILURE(p.playAgain());
     EXPECT_EQ(p.text("timeText"), "0:0");
     EXPECT_EQ(p.held(), 0);
     auto& spot = dynamic_cast<rt::InteractiveObject&>(d.get("gameMc.zoom1"));

@@ -1,8 +1,7 @@
 // Kestavel's tables and its clips' edges, on the level built in this process.
 #include <gtest/gtest.h>
 
-#include "classbased/game_mc.h"
-#include "classbased/level_root.h"
+#include "classbased_level_fixture.h"
 #include "player.h"
 #include "rt/store.h"
 #include "rules.h"
@@ -10,27 +9,9 @@
 namespace kestavel_test {
 namespace {
 
-class Level : public ::testing::Test {
+class Level : public classbased_test::LevelFixture<Player> {
   protected:
-    void SetUp() override {
-        auto level = classbased::makeLevel(kestavel::rules());
-        root = static_cast<classbased::LevelRoot*>(level.get());
-        keep = level;
-        d.show(level);
-        d.frames(1);
-        d.click("gameMc.playbtn");
-        d.advance(300);
-    }
-    classbased::GameMc& game() { return *root->gameMc(); }
-    classbased::Data& data() { return root->data(); }
-    void give(int item, const char* flag) {
-        ASSERT_TRUE(game().clickFunction(item, flag));
-        d.advance(800);
-    }
-    rt::testing::Driver d;
-    rt::DisplayObjectPtr keep;
-    classbased::LevelRoot* root = nullptr;
-    Player p{d};
+    void SetUp() override { start(kestavel::rules()); }
 };
 
 TEST_F(Level, TablesNameOnlyDeclaredFlagsAndEveryItemHasAName) {

@@ -1,0 +1,37 @@
+#pragma once
+// The fixture of a class-based level's own tests.
+#include <gtest/gtest.h>
+
+#include "classbased/game_mc.h"
+#include "classbased/level_root.h"
+#include "rt/testing/driver.h"
+
+namespace classbased_test {
+
+// A level built in the test's own process, started and past its title screen, so a test can
+// look inside it as well as play it.
+template <class LevelPlayer>
+class LevelFixture : public ::testing::Test {
+  protected:
+    void start(const classbased::LevelRules& rules) {
+        auto level = classbased::makeLevel(rules);
+        root = static_cast<classbased::LevelRoot*>(level.get());
+        keep = level;
+        d.show(level);
+        d.frames(1);
+        d.click("gameMc.playbtn");
+        d.advance(300);
+    }
+    classbased::GameMc& game() { return *root->gameMc(); }
+    classbased::Data& data() { return root->data(); }
+    void give(int item, const char* flag) {
+        ASSERT_TRUE(game().clickFunction(item, flag));
+        d.advance(800);
+    }
+    rt::testing::Driver d;
+    rt::DisplayObjectPtr keep;
+    classbased::LevelRoot* root = nullptr;
+    LevelPlayer p{d};
+};
+
+}  // namespace classbased_test
