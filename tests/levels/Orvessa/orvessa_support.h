@@ -8,33 +8,19 @@
 
 #include "rt/clip.h"
 #include "rt/testing/driver.h"
-#include "rt/text_field.h"
+#include "timeline_player.h"
 
 namespace orvessa_test {
+
+using timeline_test::musicVolumes;
+using timeline_test::shown;
+using timeline_test::text;
 
 inline constexpr const char* kModule = "Tarnwick - 03.pak";
 
 inline const std::vector<std::string> kItems{
     "tree", "l1", "l2",     "l3",    "l4",     "l5",      "stick", "brush", "fruit", "c1",
     "c2",   "c3", "hammer", "wheel", "shower", "shower1", "clay",  "tub",   "showel"};
-
-inline std::string text(rt::testing::Driver& d, const std::string& path) {
-    auto* t = dynamic_cast<rt::TextField*>(d.find(path));
-    return t ? t->text() : "<no text field " + path + ">";
-}
-
-inline bool shown(rt::testing::Driver& d, const std::string& path) {
-    auto* o = d.find(path);
-    return o && o->visible();
-}
-
-// The music loops playing now and at what volume.
-inline std::vector<double> musicVolumes(rt::testing::Driver& d) {
-    std::vector<double> v;
-    for (auto& c : d.runtime().mixer().channels())
-        if (c->soundName() == "soundBg" && c->playing()) v.push_back(c->volume());
-    return v;
-}
 
 // Steps of the way through a game, from "page1"; `upTo` stops before the named step.
 // "planting": every item of the bed held, standing on "page2".

@@ -8,21 +8,15 @@
 
 #include "rt/clip.h"
 #include "rt/testing/driver.h"
-#include "rt/text_field.h"
+#include "timeline_player.h"
 
 namespace quillar_test {
 
+using timeline_test::musicVolumes;
+using timeline_test::shown;
+using timeline_test::text;
+
 inline constexpr const char* kModule = "Tarnwick - 02.pak";
-
-inline std::string text(rt::testing::Driver& d, const std::string& path) {
-    auto* t = dynamic_cast<rt::TextField*>(d.find(path));
-    return t ? t->text() : "<no text field " + path + ">";
-}
-
-inline bool shown(rt::testing::Driver& d, const std::string& path) {
-    auto* o = d.find(path);
-    return o && o->visible();
-}
 
 // Turns each wheel of a lock from its first face to its answer frame.
 inline void enterCode(rt::testing::Driver& d, const std::string& lock,
@@ -34,14 +28,6 @@ inline void enterCode(rt::testing::Driver& d, const std::string& lock,
             d.click(wheel);
         }
     }
-}
-
-// The music loops playing now and at what volume.
-inline std::vector<double> musicVolumes(rt::testing::Driver& d) {
-    std::vector<double> v;
-    for (auto& c : d.runtime().mixer().channels())
-        if (c->soundName() == "soundBg" && c->playing()) v.push_back(c->volume());
-    return v;
 }
 
 // Plays a game from "page1" to the end screen by the shortest way, clicks and drags only;
