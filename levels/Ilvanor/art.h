@@ -4,27 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "artkit/level_drawing.h"
 #include "rt/geom.h"
 #include "rt/graphics.h"
 
 namespace ilvanor::art {
 
 // --- helpers ---
-void box(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line = 0,
-         double lineWidth = 0, double radius = 0, double alpha = 1);
-void disc(rt::Graphics& g, double cx, double cy, double r, uint32_t fill, uint32_t line = 0,
-          double lineWidth = 0, double alpha = 1);
-void oval(rt::Graphics& g, double cx, double cy, double rx, double ry, uint32_t fill,
-          uint32_t line = 0, double lineWidth = 0, double alpha = 1);
-void poly(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t fill, uint32_t line = 0,
-          double lineWidth = 0, double alpha = 1);
-void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, double width,
-          double alpha = 1);
+using artkit::draw::box;
+using artkit::draw::disc;
+using artkit::draw::ellipse;
+using artkit::draw::line;
+using artkit::draw::mix;
+using artkit::draw::phase;
+using artkit::draw::poly;
 void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
           bool bold = false, int align = 0);
-// 0 before frame `from`, 1 from frame `to` on, linear in between.
-double phase(int frame, int from, int to);
-double mix(double a, double b, double t);
 // An item's picture at (x, y), scaled.
 void itemAt(rt::Graphics& g, int item, double x, double y, double scale);
 

@@ -54,7 +54,7 @@ void ropeOnBranch(int f, rt::Graphics& g) {
 }
 
 void flowerBed(int f, rt::Graphics& g) {
-    oval(g, 350, 320, 150, 48, 0x5C3A1E, 0x3B2412, 4);
+    ellipse(g, 350, 320, 150, 48, 0x5C3A1E, 0x3B2412, 4);
     for (int i = 0; i < 7; ++i) disc(g, 230 + i * 40, 318 + (i % 2) * 8, 4, 0x3B2412);
     if (f >= 2) {
         double grow = mix(0.6, 1.8, phase(f, 2, 14));
@@ -67,8 +67,8 @@ void flowerBed(int f, rt::Graphics& g) {
 }
 
 void pondBowl(int f, rt::Graphics& g) {
-    oval(g, 353, 290, 270, 110, 0x3A86C8, 0x23577F, 4);
-    oval(g, 300, 260, 60, 14, 0xFFFFFF, 0, 0, 0.25);
+    ellipse(g, 353, 290, 270, 110, 0x3A86C8, 0x23577F, 4);
+    ellipse(g, 300, 260, 60, 14, 0xFFFFFF, 0, 0, 0.25);
     double down = phase(f, 1, 14), up = phase(f, 14, 24), across = phase(f, 24, 33);
     if (f == 1) itemAt(g, 9, 353, 280, 1.3);
     if (f >= 2 && f < 34) {
@@ -87,7 +87,7 @@ void vineCut(int f, rt::Graphics& g) {
         for (int i = 0; i < 4; ++i) {
             double y = 110 + i * 55 + drop * 280;
             line(g, {{290, y}, {353, y + 20}, {416, y}}, 0x2F7A2A, 9, 1 - drop * 0.5);
-            oval(g, 290, y, 14, 8, 0x4E8B3A, 0x2F5C23, 2);
+            ellipse(g, 290, y, 14, 8, 0x4E8B3A, 0x2F5C23, 2);
         }
     if (f >= 2 && f <= 20) {
         double t = phase(f, 2, 20);
@@ -162,7 +162,7 @@ void coconutJuice(int f, rt::Graphics& g) {
                 double dy = std::fmod(f * 9.0 + i * 40, 140);
                 disc(g, 353 + (i - 1.5) * 10, 150 + dy, 5, kJuice, 0xB89A17, 1);
             }
-        if (squeeze > 0) oval(g, 353, 262, 70 * squeeze, 16 * squeeze, kJuice);
+        if (squeeze > 0) ellipse(g, 353, 262, 70 * squeeze, 16 * squeeze, kJuice);
     }
 }
 
@@ -201,7 +201,7 @@ void clueReveal(int f, rt::Graphics& g) {
         if (f > 10) line(g, {{470, 100}, {mix(470, 230, phase(f, 10, 25)), 220}}, kJuice, 8, 0.9);
     }
     if (f > 10 && f < 49)
-        oval(g, 350, 225, 140 * phase(f, 10, 30), 40 * phase(f, 10, 30), kJuice, 0, 0, 0.35);
+        ellipse(g, 350, 225, 140 * phase(f, 10, 30), 40 * phase(f, 10, 30), kJuice, 0, 0, 0.35);
 }
 
 void slingMaking(int f, rt::Graphics& g) {

@@ -37,7 +37,7 @@ void woodBoard(rt::Graphics& g, double y) {
 void leaves(rt::Graphics& g, uint32_t c, uint32_t d) {
     for (int i = 0; i < 14; ++i) {
         double x = std::fmod(i * 131.0, W), y = std::fmod(i * 71.0, 200);
-        oval(g, x, y, 50, 24, c, d, 2);
+        ellipse(g, x, y, 50, 24, c, d, 2);
     }
 }
 
@@ -84,7 +84,7 @@ void closeUp(int n, rt::Graphics& g) {
         case 3:
             skyAndGrass(g, 120);
             for (int i = 0; i < 30; ++i)
-                oval(g, std::fmod(i * 83.0, W), 200 + std::fmod(i * 47.0, 220), 9, 5, 0xB8A987);
+                ellipse(g, std::fmod(i * 83.0, W), 200 + std::fmod(i * 47.0, 220), 9, 5, 0xB8A987);
             caption(g, n == 2 ? "On the garden path" : "At the foot of the wall", 353, 12, 22);
             break;
         case 4:
@@ -107,7 +107,7 @@ void closeUp(int n, rt::Graphics& g) {
             break;
         case 8:
             skyAndGrass(g, 140);
-            oval(g, 353, 240, 260, 120, 0x4E8B3A, 0x2F5C23, 4);
+            ellipse(g, 353, 240, 260, 120, 0x4E8B3A, 0x2F5C23, 4);
             line(g, {{100, 240}, {610, 240}}, 0x2F5C23, 3);
             caption(g, "A big leaf", 353, 12, 22);
             break;

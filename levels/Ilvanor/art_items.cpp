@@ -24,8 +24,8 @@ void stick(rt::Graphics& g) {
 }
 
 void stone(rt::Graphics& g, uint32_t fill, uint32_t dark, double rx, double ry) {
-    oval(g, 0, 2, rx, ry, fill, dark, 2);
-    oval(g, -rx * 0.3, -ry * 0.3, rx * 0.35, ry * 0.25, pal::white, 0, 0, 0.35);
+    ellipse(g, 0, 2, rx, ry, fill, dark, 2);
+    ellipse(g, -rx * 0.3, -ry * 0.3, rx * 0.35, ry * 0.25, pal::white, 0, 0, 0.35);
 }
 
 void coil(rt::Graphics& g, uint32_t fill, uint32_t dark) {
@@ -49,17 +49,17 @@ void insect(rt::Graphics& g, uint32_t body, uint32_t dark, int pattern) {
     disc(g, 0, -20, 8, pal::ink);  // head
     line(g, {{-3, -26}, {-9, -33}}, pal::ink, 2);
     line(g, {{3, -26}, {9, -33}}, pal::ink, 2);
-    oval(g, 0, 2, 15, 20, body, dark, 2.5);
+    ellipse(g, 0, 2, 15, 20, body, dark, 2.5);
     if (pattern == 0) {  // spots
         for (auto [x, y] : {std::pair{-7.0, -6.0}, {7.0, -6.0}, {-6.0, 8.0}, {6.0, 8.0}})
             disc(g, x, y, 3.5, pal::ink);
         line(g, {{0, -17}, {0, 21}}, pal::ink, 2);
     } else if (pattern == 1) {  // a shine and a seam
         line(g, {{0, -17}, {0, 21}}, dark, 2.5);
-        oval(g, -6, -6, 4, 7, pal::white, 0, 0, 0.45);
+        ellipse(g, -6, -6, 4, 7, pal::white, 0, 0, 0.45);
     } else if (pattern == 2) {  // wings
-        oval(g, -8, -2, 6, 15, pal::white, dark, 1.5, 0.5);
-        oval(g, 8, -2, 6, 15, pal::white, dark, 1.5, 0.5);
+        ellipse(g, -8, -2, 6, 15, pal::white, dark, 1.5, 0.5);
+        ellipse(g, 8, -2, 6, 15, pal::white, dark, 1.5, 0.5);
     } else {  // stripes
         for (double y : {-8.0, 1.0, 10.0}) box(g, -14, y, 28, 4.5, pal::ink);
     }
@@ -98,8 +98,8 @@ void item(int n, rt::Graphics& g) {
             break;
         case 7:  // plant
             for (double a : {-0.9, -0.4, 0.0, 0.4, 0.9})
-                oval(g, std::sin(a) * 13, -10 - std::cos(a) * 10, 6, 12, pal::leaf, pal::leafDark,
-                     1.5);
+                ellipse(g, std::sin(a) * 13, -10 - std::cos(a) * 10, 6, 12, pal::leaf,
+                        pal::leafDark, 1.5);
             poly(g, {{-16, 4}, {16, 4}, {12, 28}, {-12, 28}}, 0xC0643A, 0x7D3B1D, 2);
             box(g, -18, 0, 36, 7, 0xD27A4B, 0x7D3B1D, 1.5, 2);
             break;
@@ -117,9 +117,9 @@ void item(int n, rt::Graphics& g) {
             break;
         case 12:  // apple
             disc(g, 0, 4, 22, 0xD23A2A, 0x7E1A12, 2);
-            oval(g, -8, -4, 6, 8, pal::white, 0, 0, 0.35);
+            ellipse(g, -8, -4, 6, 8, pal::white, 0, 0, 0.35);
             line(g, {{0, -16}, {2, -26}}, kBrownDark, 3);
-            oval(g, 10, -22, 9, 4, pal::leaf, pal::leafDark, 1.5);
+            ellipse(g, 10, -22, 9, 4, pal::leaf, pal::leafDark, 1.5);
             break;
         case 13:  // book
             box(g, -22, -26, 44, 52, 0x7B2E2E, 0x3E1414, 2, 3);
@@ -136,10 +136,10 @@ void item(int n, rt::Graphics& g) {
                 disc(g, x, y, 3.5, kCoconutDark);
             break;
         case 15:  // lemon
-            oval(g, 0, 0, 26, 18, kLemon, kLemonDark, 2);
+            ellipse(g, 0, 0, 26, 18, kLemon, kLemonDark, 2);
             poly(g, {{24, -4}, {31, 0}, {24, 4}}, kLemon, kLemonDark, 1.5);
             poly(g, {{-24, -4}, {-31, 0}, {-24, 4}}, kLemon, kLemonDark, 1.5);
-            oval(g, -8, -6, 7, 4, pal::white, 0, 0, 0.4);
+            ellipse(g, -8, -6, 7, 4, pal::white, 0, 0, 0.4);
             break;
         case 16:  // forked stick
             line(g, {{0, 28}, {0, 2}, {-16, -24}}, kBrownDark, 9);
@@ -154,7 +154,7 @@ void item(int n, rt::Graphics& g) {
             g.cubicTo(-26, 26, 26, 26, 26, -2);
             g.closePath();
             g.endFill();
-            oval(g, 0, -2, 26, 7, pal::paper, kCoconutDark, 2);
+            ellipse(g, 0, -2, 26, 7, pal::paper, kCoconutDark, 2);
             poly(g,
                  {{-20, -6}, {-14, -1}, {-8, -7}, {-2, -1}, {4, -7}, {10, -1}, {16, -7}, {22, -2}},
                  pal::paper);
@@ -187,7 +187,7 @@ void item(int n, rt::Graphics& g) {
             g.cubicTo(-26, 26, 26, 26, 28, -6);
             g.closePath();
             g.endFill();
-            oval(g, 0, -6, 28, 6, pal::wood, pal::woodDark, 2);
+            ellipse(g, 0, -6, 28, 6, pal::wood, pal::woodDark, 2);
             break;
         case 23:  // big knife
             knife(g, 36, true);
@@ -199,9 +199,9 @@ void item(int n, rt::Graphics& g) {
             g.cubicTo(-26, 26, 26, 26, 26, -2);
             g.closePath();
             g.endFill();
-            oval(g, 0, -2, 26, 7, pal::paper, kCoconutDark, 2);
-            oval(g, 0, -1, 20, 5, 0xF4E27A);
-            oval(g, -6, -2, 6, 2, pal::white, 0, 0, 0.6);
+            ellipse(g, 0, -2, 26, 7, pal::paper, kCoconutDark, 2);
+            ellipse(g, 0, -1, 20, 5, 0xF4E27A);
+            ellipse(g, -6, -2, 6, 2, pal::white, 0, 0, 0.6);
             break;
         default:
             break;

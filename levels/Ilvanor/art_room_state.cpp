@@ -18,8 +18,8 @@ void postVines(rt::Graphics& g) {
     for (int i = 0; i < 4; ++i) {
         double y = 120 + i * 38;
         line(g, {{150, y}, {176, y + 10}, {202, y}}, kVine, 5);
-        oval(g, 150, y, 8, 5, kVineLeaf, kVineLeafDark, 1.5);
-        oval(g, 202, y + 2, 7, 4, kVineLeaf, kVineLeafDark, 1.5);
+        ellipse(g, 150, y, 8, 5, kVineLeaf, kVineLeafDark, 1.5);
+        ellipse(g, 202, y + 2, 7, 4, kVineLeaf, kVineLeafDark, 1.5);
     }
 }
 

@@ -105,7 +105,7 @@ void language(int f, rt::Graphics& g) {
 
 void stonePile(rt::Graphics& g) {
     for (auto [x, y] : {std::pair{-20.0, 10.0}, {-6.0, 14.0}, {10.0, 12.0}, {22.0, 15.0}})
-        oval(g, x, y, 6, 4, pal::stoneDark);
+        ellipse(g, x, y, 6, 4, pal::stoneDark);
 }
 
 void room(int n, rt::Graphics& g) {
@@ -138,9 +138,9 @@ void room(int n, rt::Graphics& g) {
             grass(g, 200);
             // path
             for (int i = 0; i < 6; ++i)
-                oval(g, 300 + i * 22, 430 - i * 40, 40 - i * 4, 12 - i, 0xC9B48A, 0x9A8660, 1.5);
+                ellipse(g, 300 + i * 22, 430 - i * 40, 40 - i * 4, 12 - i, 0xC9B48A, 0x9A8660, 1.5);
             // pond
-            oval(g, 175, 350, 85, 38, 0x3A86C8, 0x23577F, 3);
+            ellipse(g, 175, 350, 85, 38, 0x3A86C8, 0x23577F, 3);
             // vines on their post
             box(g, 165, 100, 22, 170, pal::wood, pal::woodDark, 2);
             // palm
@@ -172,7 +172,7 @@ void room(int n, rt::Graphics& g) {
                 disc(g, x, y, 9, 0xD23A2A, 0x7E1A12, 1.5);
             tree(g, 165, 330, 400, 45, 0x5E9B3E, 0x2F5C23);
             for (auto [x, y] : {std::pair{140.0, 300.0}, {190.0, 290.0}})
-                oval(g, x, y, 9, 6, 0xF2D53C, 0xB89A17, 1.5);
+                ellipse(g, x, y, 9, 6, 0xF2D53C, 0xB89A17, 1.5);
             // the stone and the box of symbols
             box(g, 310, 320, 110, 60, pal::stone, pal::stoneDark, 3, 6);
             box(g, 320, 260, 90, 60, 0x7A4B22, 0x3B2412, 3, 4);
@@ -200,9 +200,9 @@ void room(int n, rt::Graphics& g) {
             box(g, 263, 336, 10, 24, 0x7A4B22, 0x3B2412, 1.5);
             box(g, 251, 329, 34, 7, 0x8B5A2B, 0x3B2412, 1.5, 2);
             // flower bed, empty
-            oval(g, 155, 370, 80, 26, 0x5C3A1E, 0x3B2412, 3);
+            ellipse(g, 155, 370, 80, 26, 0x5C3A1E, 0x3B2412, 3);
             // leaf
-            oval(g, 570, 165, 60, 30, 0x4E8B3A, 0x2F5C23, 3);
+            ellipse(g, 570, 165, 60, 30, 0x4E8B3A, 0x2F5C23, 3);
             line(g, {{515, 165}, {625, 165}}, 0x2F5C23, 2);
             caption(g, "THE GATE", 353, 8, 20);
             break;

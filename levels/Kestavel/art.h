@@ -4,26 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "artkit/level_drawing.h"
 #include "rt/geom.h"
 #include "rt/graphics.h"
 
 namespace kestavel::art {
 
 // --- helpers ---
-void box(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line = 0,
-         double lineWidth = 0, double radius = 0, double alpha = 1);
-void disc(rt::Graphics& g, double cx, double cy, double r, uint32_t fill, uint32_t line = 0,
-          double lineWidth = 0, double alpha = 1);
-void poly(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t fill, uint32_t line = 0,
-          double lineWidth = 0);
-void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, double width);
+using artkit::draw::box;
+using artkit::draw::disc;
+using artkit::draw::line;
+using artkit::draw::phase;
+using artkit::draw::poly;
 // align 0 left, 1 centre, 2 right of x; y is the text's middle.
 void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
           bool bold = false, int align = 1);
 // A caption that reads on any background.
 void label(rt::Graphics& g, const std::string& s, double cx, double y, double size = 16);
-// 0 before frame `from`, 1 from frame `to` on, linear in between.
-double phase(int frame, int from, int to);
 // A note card with a line of text on it, centred on (cx, cy).
 void note(rt::Graphics& g, double cx, double cy, double w, double h, const std::string& s,
           double size);

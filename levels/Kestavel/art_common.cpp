@@ -10,44 +10,6 @@ namespace kestavel::art {
 
 namespace pal = artkit::palette;
 
-void box(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line,
-         double lineWidth, double radius, double alpha) {
-    g.lineStyle(lineWidth, line);
-    g.beginFill(fill, alpha);
-    if (radius > 0)
-        g.drawRoundRect(x, y, w, h, radius);
-    else
-        g.drawRect(x, y, w, h);
-    g.endFill();
-    g.lineStyle();
-}
-
-void disc(rt::Graphics& g, double cx, double cy, double r, uint32_t fill, uint32_t line,
-          double lineWidth, double alpha) {
-    g.lineStyle(lineWidth, line);
-    g.beginFill(fill, alpha);
-    g.drawCircle(cx, cy, r);
-    g.endFill();
-    g.lineStyle();
-}
-
-void poly(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t fill, uint32_t line,
-          double lineWidth) {
-    g.lineStyle(lineWidth, line);
-    g.beginFill(fill);
-    g.drawPolygon(pts);
-    g.endFill();
-    g.lineStyle();
-}
-
-void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, double width) {
-    if (pts.size() < 2) return;
-    g.lineStyle(width, color);
-    g.moveTo(pts[0].x, pts[0].y);
-    for (size_t i = 1; i < pts.size(); ++i) g.lineTo(pts[i].x, pts[i].y);
-    g.lineStyle();
-}
-
 void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
           bool bold, int align) {
     g.drawText(artkit::caption(s, x, y - size * 0.62, size, color, bold, align));
@@ -55,12 +17,6 @@ void text(rt::Graphics& g, const std::string& s, double x, double y, double size
 
 void label(rt::Graphics& g, const std::string& s, double cx, double y, double size) {
     artkit::classbased::caption(g, s, cx, y - size * 0.62, size);
-}
-
-double phase(int frame, int from, int to) {
-    if (frame <= from) return 0;
-    if (frame >= to) return 1;
-    return double(frame - from) / double(to - from);
 }
 
 void note(rt::Graphics& g, double cx, double cy, double w, double h, const std::string& s,

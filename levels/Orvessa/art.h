@@ -6,6 +6,8 @@
 #include <rt/geom.h>
 #include <rt/graphics.h>
 
+#include <artkit/level_drawing.h>
+
 #include <timeline/drawing.h>
 
 namespace orvessa::art {
@@ -15,12 +17,9 @@ inline constexpr double kSceneScale = 1.5;   // items lying in a close-up
 inline constexpr int kLeafFrames = 8;        // a leaf landing in the pile
 
 // --- helpers shared by the drawings ---
-void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
-          bool bold = false, int align = 0);
-void rect(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line = 0,
-          double lineWidth = 0, double radius = 0);
-void ellipse(rt::Graphics& g, double cx, double cy, double rx, double ry, uint32_t fill,
-             uint32_t line = 0, double lineWidth = 0, double alpha = 1);
+using artkit::draw::box;
+using artkit::draw::ellipse;
+using artkit::draw::text;
 // Another drawing made about its own origin, drawn here with its origin at (dx, dy).
 void drawAt(rt::Graphics& g, double dx, double dy, const timeline::Drawing& draw);
 // A caption on a cream band, centred on x.

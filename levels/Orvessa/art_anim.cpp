@@ -43,7 +43,7 @@ void squirrelAt(rt::Graphics& g, double x, double y, double chew) {
 }
 
 void stumpAt(rt::Graphics& g) {
-    rect(g, -70, 0, 140, 120, pal::wood, pal::ink, 2.5, 6);
+    box(g, -70, 0, 140, 120, pal::wood, pal::ink, 2.5, 6);
     ellipse(g, 0, 0, 70, 18, pal::woodLight, pal::ink, 2.5);
     g.lineStyle(1.5, pal::woodDark);
     g.drawEllipse(-40, -9, 80, 18);
@@ -159,7 +159,7 @@ void planterBox(rt::Graphics& g, int f) {
         double x = -110.0 + 110 * (k - 1);
         ellipse(g, x, -10, 30, 30, flowerColor(k), pal::paper, 2, 0.6);
     }
-    rect(g, -180, 30, 360, 74, pal::wood, pal::ink, 2.5, 6);
+    box(g, -180, 30, 360, 74, pal::wood, pal::ink, 2.5, 6);
     g.lineStyle(1.5, pal::woodDark);
     for (double y = 54; y < 104; y += 24) {
         g.moveTo(-180, y);
@@ -179,7 +179,7 @@ void planterBox(rt::Graphics& g, int f) {
 void potBreaking(rt::Graphics& g, int f) {
     if (f <= 12) {
         potBody(g, 0, 0);
-        rect(g, -96, -118, 192, 24, 0x8A4A28, pal::ink, 2.5, 6);  // the lid, sealed
+        box(g, -96, -118, 192, 24, 0x8A4A28, pal::ink, 2.5, 6);  // the lid, sealed
         g.lineStyle(4, pal::paper, 0.8);
         g.moveTo(-60, -118);
         g.lineTo(-40, -94);
@@ -216,9 +216,9 @@ void potBreaking(rt::Graphics& g, int f) {
 // --- the hose bracket ---
 
 void hoseMending(rt::Graphics& g, int f) {
-    rect(g, -130, -120, 260, 200, pal::stone, pal::ink, 2.5, 10);  // the bracket's plate
-    ellipse(g, 0, -20, 10, 10, pal::ink);                          // the axle
-    rect(g, 110, -34, 28, 28, pal::stoneDark, pal::ink, 2, 4);     // the crank's socket
+    box(g, -130, -120, 260, 200, pal::stone, pal::ink, 2.5, 10);  // the bracket's plate
+    ellipse(g, 0, -20, 10, 10, pal::ink);                         // the axle
+    box(g, 110, -34, 28, 28, pal::stoneDark, pal::ink, 2, 4);     // the crank's socket
     const bool crank = f >= 30, reelOn = f >= 40;
     if (!crank) {
         double t = span(f, 2, 30);
@@ -250,10 +250,10 @@ void hoseMending(rt::Graphics& g, int f) {
 // --- the tap and the can ---
 
 void tapFilling(rt::Graphics& g, int f) {
-    rect(g, -80, -80, 26, 220, pal::stoneDark, pal::ink, 2);  // the post
-    rect(g, -80, -86, 150, 22, 0x9AA3AB, pal::ink, 2, 6);     // the pipe
-    rect(g, 52, -86, 22, 44, 0x9AA3AB, pal::ink, 2, 4);       // the spout
-    rect(g, -30, -110, 50, 18, pal::red, pal::ink, 2, 5);     // the handle
+    box(g, -80, -80, 26, 220, pal::stoneDark, pal::ink, 2);  // the post
+    box(g, -80, -86, 150, 22, 0x9AA3AB, pal::ink, 2, 6);     // the pipe
+    box(g, 52, -86, 22, 44, 0x9AA3AB, pal::ink, 2, 4);       // the spout
+    box(g, -30, -110, 50, 18, pal::red, pal::ink, 2, 5);     // the handle
     if (f == 1) {
         dashedOutline(g, 60, 90, 44, 40, pal::paper);
         text(g, "can here", 60, 80, 13, pal::paper, true, 1);
@@ -263,9 +263,9 @@ void tapFilling(rt::Graphics& g, int f) {
     double t = span(f, 2, 120);
     drawAt(g, 60, 90, [](rt::Graphics& gg) { can(gg, kSceneScale, false); });
     // the stream and the rising water
-    rect(g, 58, -42, 8, 108, kWater);
+    box(g, 58, -42, 8, 108, kWater);
     double h = 44 * t;
-    rect(g, 60 - 27, 90 + 28 - h, 42, h, kWater, 0, 0, 3);
+    box(g, 60 - 27, 90 + 28 - h, 42, h, kWater, 0, 0, 3);
 }
 
 // --- the planting bed: tub, shovel, clay, water, branch ---
@@ -302,7 +302,7 @@ void planting(rt::Graphics& g, int f) {
     // the branch takes root and grows into a tree in blossom
     double grow = span(f, 193, 400), bloom = span(f, 400, 460);
     double top = -30 - 20 - 96 * grow;
-    rect(g, -5 - 5 * grow, top, 10 + 10 * grow, -30 - top, pal::woodDark, pal::ink, 1.5, 3);
+    box(g, -5 - 5 * grow, top, 10 + 10 * grow, -30 - top, pal::woodDark, pal::ink, 1.5, 3);
     double r = 16 + 34 * grow;
     for (auto [dx, dy] : {std::pair{-0.7, 0.2}, {0.7, 0.2}, {0.0, -0.4}})
         ellipse(g, dx * r, top + dy * r, r * 0.8, r * 0.7, pal::leaf, pal::ink, 2);

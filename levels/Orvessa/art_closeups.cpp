@@ -12,10 +12,10 @@ constexpr uint32_t kLawn = 0x7FB449;
 constexpr uint32_t kMetal = 0x9AA3AB;
 
 void bigBench(rt::Graphics& g) {
-    rect(g, 140, 150, 520, 40, pal::woodLight, pal::ink, 3, 6);
-    rect(g, 140, 210, 520, 36, pal::wood, pal::ink, 3, 6);
-    rect(g, 180, 246, 26, 110, pal::woodDark, pal::ink, 2);
-    rect(g, 594, 246, 26, 110, pal::woodDark, pal::ink, 2);
+    box(g, 140, 150, 520, 40, pal::woodLight, pal::ink, 3, 6);
+    box(g, 140, 210, 520, 36, pal::wood, pal::ink, 3, 6);
+    box(g, 180, 246, 26, 110, pal::woodDark, pal::ink, 2);
+    box(g, 594, 246, 26, 110, pal::woodDark, pal::ink, 2);
 }
 
 void bigBush(rt::Graphics& g, double cx, double cy, double r, uint32_t color) {
@@ -36,9 +36,9 @@ void closeUp(rt::Graphics& g, int n) {
             caption(g, "Under the bench", 400, 52);
             break;
         case 2:
-            rect(g, 386, 300, 28, 104, pal::woodDark, pal::ink, 2);
-            rect(g, 260, 120, 280, 186, pal::red, pal::ink, 3, 40);
-            rect(g, 292, 150, 216, 110, 0x5A1A14, pal::ink, 2, 16);  // open, seen inside
+            box(g, 386, 300, 28, 104, pal::woodDark, pal::ink, 2);
+            box(g, 260, 120, 280, 186, pal::red, pal::ink, 3, 40);
+            box(g, 292, 150, 216, 110, 0x5A1A14, pal::ink, 2, 16);  // open, seen inside
             caption(g, "Inside the letterbox", 400, 52);
             break;
         case 3:
@@ -47,7 +47,7 @@ void closeUp(rt::Graphics& g, int n) {
             g.drawPolygon({{300, 200}, {500, 200}, {470, 350}, {330, 350}});
             g.endFill();
             g.lineStyle(0);
-            rect(g, 288, 186, 224, 28, 0xD9804F, pal::ink, 3, 4);
+            box(g, 288, 186, 224, 28, 0xD9804F, pal::ink, 3, 4);
             caption(g, "A flower in the pot", 400, 52);
             break;
         case 4:
@@ -55,8 +55,8 @@ void closeUp(rt::Graphics& g, int n) {
             caption(g, "Behind the bush", 400, 52);
             break;
         case 5:
-            rect(g, 370, 80, 60, 300, pal::stoneDark, pal::ink, 3);
-            rect(g, 330, 330, 140, 40, pal::stoneDark, pal::ink, 3, 6);
+            box(g, 370, 80, 60, 300, pal::stoneDark, pal::ink, 3);
+            box(g, 330, 330, 140, 40, pal::stoneDark, pal::ink, 3, 6);
             caption(g, "At the foot of the lamp", 400, 52);
             break;
         case 6:
@@ -80,8 +80,8 @@ void closeUp(rt::Graphics& g, int n) {
                 g.endFill();
             }
             g.lineStyle(0);
-            rect(g, 100, 160, 620, 18, pal::paper, pal::ink, 2);
-            rect(g, 100, 270, 620, 18, pal::paper, pal::ink, 2);
+            box(g, 100, 160, 620, 18, pal::paper, pal::ink, 2);
+            box(g, 100, 270, 620, 18, pal::paper, pal::ink, 2);
             caption(g, "The fence corner", 400, 52);
             break;
         case 9:
@@ -91,14 +91,14 @@ void closeUp(rt::Graphics& g, int n) {
             caption(g, "A hungry squirrel", 400, 52);
             break;
         case 11:
-            rect(g, 150, 200, 500, 20, pal::woodDark, pal::ink, 3, 3);
-            rect(g, 170, 220, 16, 40, pal::woodDark, pal::ink, 2);
-            rect(g, 614, 220, 16, 40, pal::woodDark, pal::ink, 2);
+            box(g, 150, 200, 500, 20, pal::woodDark, pal::ink, 3, 3);
+            box(g, 170, 220, 16, 40, pal::woodDark, pal::ink, 2);
+            box(g, 614, 220, 16, 40, pal::woodDark, pal::ink, 2);
             caption(g, "The shelf", 400, 52);
             break;
         case 12:
-            rect(g, 180, 96, 440, 22, pal::woodDark, pal::ink, 3, 3);
-            for (double x = 240; x < 600; x += 80) rect(g, x, 118, 8, 30, pal::ink);
+            box(g, 180, 96, 440, 22, pal::woodDark, pal::ink, 3, 3);
+            for (double x = 240; x < 600; x += 80) box(g, x, 118, 8, 30, pal::ink);
             caption(g, "The tool rack", 400, 52);
             break;
         case 13:
@@ -108,7 +108,7 @@ void closeUp(rt::Graphics& g, int n) {
             caption(g, "A sealed clay pot", 400, 52);
             break;
         case 15:
-            rect(g, 0, 80, 800, 240, 0xD8C8A8);
+            box(g, 0, 80, 800, 240, 0xD8C8A8);
             g.lineStyle(1.5, 0xB8A888);
             for (double y = 110; y < 320; y += 30) {
                 g.moveTo(0, y);
@@ -130,7 +130,7 @@ void closeUp(rt::Graphics& g, int n) {
             caption(g, "In the hedge", 400, 52);
             break;
         case 19:
-            rect(g, 330, 60, 140, 300, pal::woodDark, pal::ink, 3, 8);
+            box(g, 330, 60, 140, 300, pal::woodDark, pal::ink, 3, 8);
             g.lineStyle(2, pal::ink, 0.5);
             for (double y = 90; y < 350; y += 40) {
                 g.moveTo(350, y);

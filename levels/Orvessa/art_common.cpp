@@ -9,39 +9,12 @@ namespace orvessa::art {
 
 namespace pal = artkit::palette;
 
-void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
-          bool bold, int align) {
-    g.drawText(
-        {.text = s, .x = x, .y = y, .size = size, .color = color, .bold = bold, .align = align});
-}
-
-void rect(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line,
-          double lineWidth, double radius) {
-    g.lineStyle(lineWidth, line);
-    g.beginFill(fill);
-    if (radius > 0)
-        g.drawRoundRect(x, y, w, h, radius);
-    else
-        g.drawRect(x, y, w, h);
-    g.endFill();
-    g.lineStyle(0);
-}
-
-void ellipse(rt::Graphics& g, double cx, double cy, double rx, double ry, uint32_t fill,
-             uint32_t line, double lineWidth, double alpha) {
-    g.lineStyle(lineWidth, line);
-    g.beginFill(fill, alpha);
-    g.drawEllipse(cx - rx, cy - ry, 2 * rx, 2 * ry);
-    g.endFill();
-    g.lineStyle(0);
-}
-
 void caption(rt::Graphics& g, const std::string& s, double x, double y, double size) {
     rt::TextCmd t{
         .text = s, .x = x, .y = y, .size = size, .color = pal::ink, .bold = true, .align = 1};
     rt::Rect m = rt::measureText(t);
     double w = m.width + 24, h = m.height + 8;
-    rect(g, x - w / 2, y - 4, w, h, pal::paper, pal::woodDark, 2, 8);
+    box(g, x - w / 2, y - 4, w, h, pal::paper, pal::woodDark, 2, 8);
     g.drawText(t);
 }
 
@@ -118,7 +91,7 @@ void garden(rt::Graphics& g, uint32_t sky, uint32_t lawn, const std::string& nam
         g.lineTo(x + 3, y - 8);
     }
     g.lineStyle(0);
-    rect(g, 330, 8, 140, 30, pal::woodDark, pal::brass, 2, 8);
+    box(g, 330, 8, 140, 30, pal::woodDark, pal::brass, 2, 8);
     text(g, name, 400, 12, 16, pal::brassLight, true, 1);
 }
 

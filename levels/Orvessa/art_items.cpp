@@ -74,8 +74,8 @@ void stick(rt::Graphics& g, double s) {
 }
 
 void brush(rt::Graphics& g, double s) {
-    rect(g, -6 * s, -24 * s, 12 * s, 26 * s, pal::woodLight, pal::ink, 1.5 * s, 4 * s);
-    rect(g, -18 * s, 0, 36 * s, 10 * s, pal::wood, pal::ink, 1.5 * s, 3 * s);
+    box(g, -6 * s, -24 * s, 12 * s, 26 * s, pal::woodLight, pal::ink, 1.5 * s, 4 * s);
+    box(g, -18 * s, 0, 36 * s, 10 * s, pal::wood, pal::ink, 1.5 * s, 3 * s);
     g.lineStyle(2 * s, pal::brassLight);
     for (int i = -7; i <= 7; ++i) {
         g.moveTo(i * 2.2 * s, 10 * s);
@@ -99,8 +99,8 @@ void hammer(rt::Graphics& g, double s) {
     g.drawPolygon({{-4 * s, -10 * s}, {4 * s, -10 * s}, {6 * s, 24 * s}, {-6 * s, 24 * s}});
     g.endFill();
     g.lineStyle(0);
-    rect(g, -20 * s, -22 * s, 40 * s, 14 * s, kMetal, pal::ink, 1.5 * s, 3 * s);
-    rect(g, 14 * s, -24 * s, 8 * s, 18 * s, pal::stoneDark, pal::ink, 1.5 * s, 2 * s);
+    box(g, -20 * s, -22 * s, 40 * s, 14 * s, kMetal, pal::ink, 1.5 * s, 3 * s);
+    box(g, 14 * s, -24 * s, 8 * s, 18 * s, pal::stoneDark, pal::ink, 1.5 * s, 2 * s);
 }
 
 void reel(rt::Graphics& g, double s) {
@@ -112,7 +112,7 @@ void reel(rt::Graphics& g, double s) {
     ellipse(g, 0, 0, 4 * s, 4 * s, pal::stoneDark, pal::ink, 1 * s);
     // the hose's loose end with its nozzle
     line(g, 4 * s, 0x2E8B57, 14 * s, 12 * s, 24 * s, 22 * s);
-    rect(g, 21 * s, 19 * s, 7 * s, 7 * s, pal::brass, pal::ink, 1 * s);
+    box(g, 21 * s, 19 * s, 7 * s, 7 * s, pal::brass, pal::ink, 1 * s);
 }
 
 void can(rt::Graphics& g, double s, bool filled) {
@@ -130,10 +130,10 @@ void can(rt::Graphics& g, double s, bool filled) {
     g.moveTo(-14 * s, -12 * s);
     g.curveTo(-6 * s, -28 * s, 6 * s, -12 * s);
     g.lineStyle(0);
-    rect(g, -20 * s, -12 * s, 32 * s, 32 * s, body, pal::ink, 1.5 * s, 5 * s);
+    box(g, -20 * s, -12 * s, 32 * s, 32 * s, body, pal::ink, 1.5 * s, 5 * s);
     if (filled) {
         // water brimming at the top and dripping from the rose
-        rect(g, -18 * s, -10 * s, 28 * s, 6 * s, 0x9CD3F2, 0, 0, 2 * s);
+        box(g, -18 * s, -10 * s, 28 * s, 6 * s, 0x9CD3F2, 0, 0, 2 * s);
         for (auto [x, y] : {std::pair{30.0, -6.0}, {34.0, 2.0}, {27.0, 6.0}})
             ellipse(g, x * s, y * s, 2.4 * s, 3.4 * s, kWater);
     } else {
@@ -161,12 +161,12 @@ void tub(rt::Graphics& g, double s) {
     g.drawPolygon({{-20 * s, -10 * s}, {20 * s, -10 * s}, {14 * s, 20 * s}, {-14 * s, 20 * s}});
     g.endFill();
     g.lineStyle(0);
-    rect(g, -24 * s, -18 * s, 48 * s, 10 * s, 0xD9804F, pal::ink, 1.5 * s, 2 * s);
+    box(g, -24 * s, -18 * s, 48 * s, 10 * s, 0xD9804F, pal::ink, 1.5 * s, 2 * s);
 }
 
 void shovel(rt::Graphics& g, double s) {
     line(g, 5 * s, pal::woodLight, 0, -26 * s, 0, 8 * s);
-    rect(g, -8 * s, -30 * s, 16 * s, 6 * s, pal::woodDark, pal::ink, 1 * s, 2 * s);
+    box(g, -8 * s, -30 * s, 16 * s, 6 * s, pal::woodDark, pal::ink, 1 * s, 2 * s);
     g.lineStyle(1.5 * s, pal::ink);
     g.beginFill(kMetal);
     g.moveTo(-12 * s, 6 * s);
@@ -209,7 +209,7 @@ timeline::Drawing itemDrawing(const std::string& name, double s) {
     if (name == "clay") return [s](rt::Graphics& g) { clay(g, s); };
     if (name == "tub") return [s](rt::Graphics& g) { tub(g, s); };
     if (name == "showel") return [s](rt::Graphics& g) { shovel(g, s); };
-    return [s](rt::Graphics& g) { rect(g, -20 * s, -20 * s, 40 * s, 40 * s, pal::red); };
+    return [s](rt::Graphics& g) { box(g, -20 * s, -20 * s, 40 * s, 40 * s, pal::red); };
 }
 
 }  // namespace orvessa::art

@@ -26,16 +26,16 @@ void title(rt::Graphics& g, double y) {
 }
 
 void bench(rt::Graphics& g, double x, double y, double w, double h) {
-    rect(g, x, y, w, h * 0.22, pal::woodLight, pal::ink, 2, 4);
-    rect(g, x, y + h * 0.34, w, h * 0.2, pal::wood, pal::ink, 2, 4);
-    rect(g, x + 12, y + h * 0.54, 12, h * 0.46, pal::woodDark, pal::ink, 1.5);
-    rect(g, x + w - 24, y + h * 0.54, 12, h * 0.46, pal::woodDark, pal::ink, 1.5);
+    box(g, x, y, w, h * 0.22, pal::woodLight, pal::ink, 2, 4);
+    box(g, x, y + h * 0.34, w, h * 0.2, pal::wood, pal::ink, 2, 4);
+    box(g, x + 12, y + h * 0.54, 12, h * 0.46, pal::woodDark, pal::ink, 1.5);
+    box(g, x + w - 24, y + h * 0.54, 12, h * 0.46, pal::woodDark, pal::ink, 1.5);
 }
 
 void letterbox(rt::Graphics& g, double cx, double top, double scale) {
-    rect(g, cx - 5 * scale, top + 60 * scale, 10 * scale, 90 * scale, pal::woodDark, pal::ink, 1.5);
-    rect(g, cx - 40 * scale, top, 80 * scale, 62 * scale, pal::red, pal::ink, 2, 14 * scale);
-    rect(g, cx - 26 * scale, top + 22 * scale, 52 * scale, 8 * scale, pal::ink);
+    box(g, cx - 5 * scale, top + 60 * scale, 10 * scale, 90 * scale, pal::woodDark, pal::ink, 1.5);
+    box(g, cx - 40 * scale, top, 80 * scale, 62 * scale, pal::red, pal::ink, 2, 14 * scale);
+    box(g, cx - 26 * scale, top + 22 * scale, 52 * scale, 8 * scale, pal::ink);
 }
 
 void pot(rt::Graphics& g, double cx, double base, double w, double h, uint32_t color) {
@@ -47,7 +47,7 @@ void pot(rt::Graphics& g, double cx, double base, double w, double h, uint32_t c
                    {cx - w * 0.36, base}});
     g.endFill();
     g.lineStyle(0);
-    rect(g, cx - w / 2 - 6, base - h - 10, w + 12, 14, color, pal::ink, 2, 3);
+    box(g, cx - w / 2 - 6, base - h - 10, w + 12, 14, color, pal::ink, 2, 3);
 }
 
 void bush(rt::Graphics& g, double x, double y, double w, double h) {
@@ -57,9 +57,9 @@ void bush(rt::Graphics& g, double x, double y, double w, double h) {
 }
 
 void lamp(rt::Graphics& g, double cx, double top, double h) {
-    rect(g, cx - 5, top + 26, 10, h - 26, pal::stoneDark, pal::ink, 1.5);
-    rect(g, cx - 18, top, 36, 30, pal::brassLight, pal::ink, 2, 6);
-    rect(g, cx - 16, top + h - 10, 32, 10, pal::stoneDark, pal::ink, 1.5, 3);
+    box(g, cx - 5, top + 26, 10, h - 26, pal::stoneDark, pal::ink, 1.5);
+    box(g, cx - 18, top, 36, 30, pal::brassLight, pal::ink, 2, 6);
+    box(g, cx - 16, top + h - 10, 32, 10, pal::stoneDark, pal::ink, 1.5, 3);
 }
 
 void wheelbarrow(rt::Graphics& g, double x, double y, double w, double h) {
@@ -89,8 +89,8 @@ void fence(rt::Graphics& g, double x, double y, double w, double h) {
         g.endFill();
     }
     g.lineStyle(0);
-    rect(g, x - 4, y + h * 0.3, w + 4, 8, pal::paper, pal::ink, 1.5);
-    rect(g, x - 4, y + h * 0.7, w + 4, 8, pal::paper, pal::ink, 1.5);
+    box(g, x - 4, y + h * 0.3, w + 4, 8, pal::paper, pal::ink, 1.5);
+    box(g, x - 4, y + h * 0.7, w + 4, 8, pal::paper, pal::ink, 1.5);
 }
 
 void puddle(rt::Graphics& g, double cx, double cy, double rx, double ry) {
@@ -116,11 +116,11 @@ void shedWall(rt::Graphics& g) {
         g.lineTo(x, 230);
     }
     g.lineStyle(0);
-    rect(g, 0, 38, 800, 10, pal::woodDark);
+    box(g, 0, 38, 800, 10, pal::woodDark);
 }
 
 void stump(rt::Graphics& g, double x, double y, double w, double h) {
-    rect(g, x + w * 0.2, y + h * 0.3, w * 0.6, h * 0.7, pal::wood, pal::ink, 2, 4);
+    box(g, x + w * 0.2, y + h * 0.3, w * 0.6, h * 0.7, pal::wood, pal::ink, 2, 4);
     ellipse(g, x + w / 2, y + h * 0.3, w * 0.3, h * 0.12, pal::woodLight, pal::ink, 2);
     // the squirrel on top, tail up
     ellipse(g, x + w * 0.62, y + h * 0.06, w * 0.12, h * 0.22, 0xB5651D, pal::ink, 1.5);
@@ -129,14 +129,14 @@ void stump(rt::Graphics& g, double x, double y, double w, double h) {
 }
 
 void tap(rt::Graphics& g, double x, double y, double w, double h) {
-    rect(g, x + w * 0.4, y + h * 0.3, w * 0.2, h * 0.7, pal::stoneDark, pal::ink, 1.5);
-    rect(g, x + w * 0.2, y + h * 0.3, w * 0.6, h * 0.14, kMetal, pal::ink, 1.5, 4);
-    rect(g, x + w * 0.16, y + h * 0.3, w * 0.12, h * 0.26, kMetal, pal::ink, 1.5, 3);
-    rect(g, x + w * 0.36, y + h * 0.18, w * 0.28, h * 0.1, pal::red, pal::ink, 1.5, 3);
+    box(g, x + w * 0.4, y + h * 0.3, w * 0.2, h * 0.7, pal::stoneDark, pal::ink, 1.5);
+    box(g, x + w * 0.2, y + h * 0.3, w * 0.6, h * 0.14, kMetal, pal::ink, 1.5, 4);
+    box(g, x + w * 0.16, y + h * 0.3, w * 0.12, h * 0.26, kMetal, pal::ink, 1.5, 3);
+    box(g, x + w * 0.36, y + h * 0.18, w * 0.28, h * 0.1, pal::red, pal::ink, 1.5, 3);
 }
 
 void tree(rt::Graphics& g, double x, double y, double w, double h) {
-    rect(g, x + w * 0.4, y + h * 0.45, w * 0.2, h * 0.55, pal::woodDark, pal::ink, 2, 4);
+    box(g, x + w * 0.4, y + h * 0.45, w * 0.2, h * 0.55, pal::woodDark, pal::ink, 2, 4);
     for (auto [fx, fy, fr] : {std::tuple{0.3, 0.35, 0.3}, {0.7, 0.35, 0.3}, {0.5, 0.2, 0.34}})
         ellipse(g, x + w * fx, y + h * fy, w * fr, h * fr * 0.7, 0x4E8B3A, pal::ink, 2);
     // a fallen branch at its foot
@@ -150,7 +150,7 @@ void tree(rt::Graphics& g, double x, double y, double w, double h) {
 void startScreen(rt::Graphics& g) {
     garden(g, pal::sky, kLawn, "Welcome");
     screenGround(g);
-    rect(g, 150, 60, 500, 214, pal::paper, pal::woodDark, 3, 18);
+    box(g, 150, 60, 500, 214, pal::paper, pal::woodDark, 3, 18);
     for (int k = 1; k <= 5; ++k)
         drawAt(g, 190 + (k - 1) * 105, 252, [k](rt::Graphics& gg) { leaf(gg, 0.7, leafColor(k)); });
     title(g, 86);
@@ -161,7 +161,7 @@ void startScreen(rt::Graphics& g) {
 void helpScreen(rt::Graphics& g) {
     garden(g, pal::sky, kLawn, "Help");
     screenGround(g);
-    rect(g, 110, 52, 580, 336, pal::paper, pal::woodDark, 3, 16);
+    box(g, 110, 52, 580, 336, pal::paper, pal::woodDark, 3, 16);
     text(g, "How to play", 400, 64, 28, pal::leafDark, true, 1);
     const char* lines[] = {
         "Arrows at the sides lead to the next part of the garden.",
@@ -184,7 +184,7 @@ void endScreen(rt::Graphics& g) {
     for (int k = 1; k <= 3; ++k)
         drawAt(g, 300 + (k - 1) * 100, 262,
                [k](rt::Graphics& gg) { flower(gg, 1.4, flowerColor(k)); });
-    rect(g, 170, 70, 460, 250, pal::paper, pal::woodDark, 3, 18);
+    box(g, 170, 70, 460, 250, pal::paper, pal::woodDark, 3, 18);
     text(g, "The garden blooms!", 400, 96, 36, pal::leafDark, true, 1);
     text(g, "You planted the branch and found your way out.", 400, 160, 18, pal::ink, false, 1);
     text(g, "Your time stands at the top left.", 400, 200, 16, pal::woodDark, false, 1);
@@ -196,8 +196,8 @@ rt::Point signPlace(int step) {
 
 void plantingSign(rt::Graphics& g) {
     const double x = kSign.x, y = kSign.y, w = kSign.width, h = kSign.height;
-    rect(g, x + w / 2 - 5, y + h, 10, 22, pal::woodDark, pal::ink, 1.5);
-    rect(g, x, y, w, h, pal::paper, pal::woodDark, 3, 10);
+    box(g, x + w / 2 - 5, y + h, 10, 22, pal::woodDark, pal::ink, 1.5);
+    box(g, x, y, w, h, pal::paper, pal::woodDark, 3, 10);
     text(g, "Plant in this order:", x + w / 2, y + 6, 15, pal::ink, true, 1);
     const char* names[] = {"tub", "shovel", "mud", "water", "branch"};
     for (int i = 1; i <= 5; ++i) {
@@ -212,8 +212,8 @@ void page(rt::Graphics& g, int number) {
         case 1: {
             garden(g, pal::sky, kLawn, "Front Garden");
             // the house wall and its door behind the pot
-            rect(g, 440, 60, 300, 160, 0xD8C8A8, pal::ink, 2);
-            rect(g, 500, 100, 60, 120, pal::teal, pal::ink, 2, 4);
+            box(g, 440, 60, 300, 160, 0xD8C8A8, pal::ink, 2);
+            box(g, 500, 100, 60, 120, pal::teal, pal::ink, 2, 4);
             bench(g, 80, 250, 200, 100);
             letterbox(g, 390, 112, 1.0);
             pot(g, 535, 344, 80, 70, 0xC4683A);
@@ -233,18 +233,18 @@ void page(rt::Graphics& g, int number) {
         case 3: {
             garden(g, pal::sky, kLawn, "Garden Shed");
             shedWall(g);
-            rect(g, 250, 166, 150, 12, pal::woodDark, pal::ink, 2, 2);  // the shelf
-            rect(g, 440, 76, 140, 12, pal::woodDark, pal::ink, 2, 2);   // the tool rack
-            for (double hx : {470.0, 510.0, 550.0}) rect(g, hx, 88, 4, 14, pal::ink);
+            box(g, 250, 166, 150, 12, pal::woodDark, pal::ink, 2, 2);  // the shelf
+            box(g, 440, 76, 140, 12, pal::woodDark, pal::ink, 2, 2);   // the tool rack
+            for (double hx : {470.0, 510.0, 550.0}) box(g, hx, 88, 4, 14, pal::ink);
             stump(g, 70, 220, 160, 130);
-            rect(g, 270, 290, 180, 56, pal::wood, pal::ink, 2, 4);  // the planter box
+            box(g, 270, 290, 180, 56, pal::wood, pal::ink, 2, 4);  // the planter box
             for (int k = 0; k < 3; ++k) ellipse(g, 310 + k * 50, 300, 16, 6, 0x5A3820);
             pot(g, 640, 344, 110, 100, 0xA85A32);
             break;
         }
         default: {
             garden(g, pal::sky, kLawn, "Back Yard");
-            rect(g, 40, 44, 200, 190, 0xD8C8A8, pal::ink, 2);           // the house wall
+            box(g, 40, 44, 200, 190, 0xD8C8A8, pal::ink, 2);            // the house wall
             ellipse(g, 145, 150, 40, 40, pal::stoneDark, pal::ink, 2);  // the empty reel bracket
             ellipse(g, 145, 150, 10, 10, pal::ink);
             ellipse(g, 340, 310, 96, 36, 0x4A90C8, pal::ink, 2);  // the pond

@@ -50,10 +50,10 @@ void lidBox(rt::Graphics& g, double halfW, double h, double t, uint32_t body, ui
             {{halfW, 0}, {halfW - 16, back}, {halfW - 22, back + 18 * t}, {halfW - 8, 0}});
         g.endFill();
     }
-    rect(g, -halfW, 0, 2 * halfW, h, body, pal::ink, 3, 6);
+    box(g, -halfW, 0, 2 * halfW, h, body, pal::ink, 3, 6);
     if (bands)
         for (double bx : {-halfW * 0.6, halfW * 0.6 - 12})
-            rect(g, bx, 0, 12, h, pal::brass, pal::ink, 1);
+            box(g, bx, 0, 12, h, pal::brass, pal::ink, 1);
     // Closed, the lid is its top face from 0 to -40; open, it stands up behind the inside.
     double foot = back, top = -40 - (kLidHeight + kBoxDepth - 40) * t, inset = 16 * t;
     g.lineStyle(3, pal::ink);
@@ -73,7 +73,7 @@ void lidBox(rt::Graphics& g, double halfW, double h, double t, uint32_t body, ui
                        {-halfW + inset + 12, top + 8}});
         g.endFill();
     }
-    if (t == 0) rect(g, -12, -12, 24, 30, pal::brass, pal::ink, 2, 4);
+    if (t == 0) box(g, -12, -12, 24, 30, pal::brass, pal::ink, 2, 4);
 }
 }  // namespace
 
@@ -92,7 +92,7 @@ void bundleCut(rt::Graphics& g, int frame) {
     g.lineTo(0, -104);
     g.lineStyle(0);
     // the page inside
-    rect(g, -62, -96, 124, 188, pal::paper, pal::ink, 2, 4);
+    box(g, -62, -96, 124, 188, pal::paper, pal::ink, 2, 4);
     // The two flaps of the wrapping turn out about their outer edges (at -74 and 74) and come
     // to lie open beside the page, inner side up.
     const double a = t * M_PI, span = 74 * std::cos(a);
@@ -102,7 +102,7 @@ void bundleCut(rt::Graphics& g, int frame) {
         double x0 = std::min(hinge, free), w = std::abs(span);
         if (w < 1.5) continue;  // edge-on for a frame: nothing to see
         bool open = a > M_PI / 2;
-        rect(g, x0, -104, w, 204, open ? inside : outside, pal::ink, 2.5, 6);
+        box(g, x0, -104, w, 204, open ? inside : outside, pal::ink, 2.5, 6);
         if (open && w > 20) {
             // the crease where the flap was folded round the page
             g.lineStyle(1.5, darker(inside, 0.8));
@@ -134,8 +134,8 @@ void bundleCut(rt::Graphics& g, int frame) {
 }
 
 void tvOn(rt::Graphics& g, int frame) {
-    rect(g, -160, -120, 320, 230, 0x2B2B33, pal::ink, 3, 14);
-    rect(g, -142, -104, 284, 186, 0x0B0F12, pal::ink, 2, 8);
+    box(g, -160, -120, 320, 230, 0x2B2B33, pal::ink, 3, 14);
+    box(g, -142, -104, 284, 186, 0x0B0F12, pal::ink, 2, 8);
     g.beginFill(pal::red);
     g.drawCircle(130, 96, 5);
     g.endFill();
@@ -148,7 +148,7 @@ void tvOn(rt::Graphics& g, int frame) {
         }
         g.endFill();
     } else if (frame >= 4) {
-        rect(g, -138, -100, 276, 178, 0x173B12, 0, 0, 6);
+        box(g, -138, -100, 276, 178, 0x173B12, 0, 0, 6);
         text(g, "channel 4", 0, -92, 15, 0xB9E3A8, true, 1);
         codeBoxes(g, -112, -54, "7813", kBowlLock, 48);
         text(g, "for the green safe", 0, 30, 16, 0xB9E3A8, true, 1);
@@ -318,10 +318,10 @@ void bowlOpening(rt::Graphics& g, int frame) {
 
 void cupboard(rt::Graphics& g, int frame, uint32_t trim) {
     double t = progress(frame, 1, 13);
-    rect(g, -96, -96, 192, 192, pal::wood, pal::ink, 3, 8);
-    rect(g, -84, -84, 168, 168, 0x1A120C, pal::ink, 1.5, 4);
+    box(g, -96, -96, 192, 192, pal::wood, pal::ink, 3, 8);
+    box(g, -84, -84, 168, 168, 0x1A120C, pal::ink, 1.5, 4);
     double w = 168 * (1 - 0.85 * t);
-    rect(g, -84, -84, w, 168, trim, pal::ink, 2.5, 4);
+    box(g, -84, -84, w, 168, trim, pal::ink, 2.5, 4);
     if (t < 0.5) {
         g.beginFill(pal::brass);
         g.drawCircle(-84 + w - 16, 0, 8);
@@ -330,11 +330,11 @@ void cupboard(rt::Graphics& g, int frame, uint32_t trim) {
 }
 
 void inlayBoard(rt::Graphics& g, int frame) {
-    if (frame >= 2) rect(g, -128, -128, 256, 256, pal::brassLight, 0, 0, 20);
-    rect(g, -116, -116, 232, 232, pal::woodDark, pal::ink, 3, 12);
+    if (frame >= 2) box(g, -128, -128, 256, 256, pal::brassLight, 0, 0, 20);
+    box(g, -116, -116, 232, 232, pal::woodDark, pal::ink, 3, 12);
     for (int n = 1; n <= 4; ++n) {
         double cx = (n == 1 || n == 3) ? -42 : 42, cy = n <= 2 ? -42 : 42;
-        rect(g, cx - 40, cy - 40, 80, 80, pal::wood, pal::woodLight, 2);
+        box(g, cx - 40, cy - 40, 80, 80, pal::wood, pal::woodLight, 2);
         text(g, std::to_string(n), cx, cy - 14, 24, pal::woodLight, true, 1);
     }
     // The instruction is carved in the board's top edge, inside its bounds, and goes with the
@@ -346,7 +346,7 @@ void iceBreaking(rt::Graphics& g, int frame) {
     double t = frame < 2 ? 0 : progress(frame, 2, 30);
     double spread = t < 0.6 ? 0 : (t - 0.6) / 0.4;
     auto block = [&](double x, double y, double w, double h) {
-        rect(g, x, y, w, h, 0xCFEAF7, 0x6FA9C9, 3, 10);
+        box(g, x, y, w, h, 0xCFEAF7, 0x6FA9C9, 3, 10);
     };
     if (spread == 0) {
         block(-110, -110, 220, 220);
@@ -385,11 +385,11 @@ void iceBreaking(rt::Graphics& g, int frame) {
 
 void exitDoor(rt::Graphics& g) {
     // the same door as the first frame of the escape, without the key
-    rect(g, -110, -152, 220, 294, pal::woodDark, pal::ink, 3, 6);
-    rect(g, -96, -138, 192, 266, pal::wood, pal::ink, 2, 4);
-    rect(g, -79, -119, 158, 101, pal::woodLight, pal::ink, 1.5);
-    rect(g, -79, 3, 158, 106, pal::woodLight, pal::ink, 1.5);
-    rect(g, 31, -40, 52, 90, pal::brass, pal::ink, 2.5, 10);
+    box(g, -110, -152, 220, 294, pal::woodDark, pal::ink, 3, 6);
+    box(g, -96, -138, 192, 266, pal::wood, pal::ink, 2, 4);
+    box(g, -79, -119, 158, 101, pal::woodLight, pal::ink, 1.5);
+    box(g, -79, 3, 158, 106, pal::woodLight, pal::ink, 1.5);
+    box(g, 31, -40, 52, 90, pal::brass, pal::ink, 2.5, 10);
     g.beginFill(pal::ink);
     g.drawCircle(57, -8, 10);
     g.drawPolygon({{51, -4}, {63, -4}, {67, 30}, {47, 30}});
@@ -421,7 +421,7 @@ void escape(rt::Graphics& g, int frame) {
     // (8-40), then the light of the garden floods in.
     const double swing = progress(frame, 8, 40) * 80 * M_PI / 180;
     const double glow = progress(frame, 36, 60);
-    rect(g, -110, -152, 220, 294, pal::woodDark, pal::ink, 3, 6);
+    box(g, -110, -152, 220, 294, pal::woodDark, pal::ink, 3, 6);
     outdoors(g);
     g.lineStyle(2, pal::ink);
     g.beginFill(0, 0);
@@ -475,13 +475,13 @@ void escape(rt::Graphics& g, int frame) {
 void lockSafe(rt::Graphics& g, int frame, int finalFrame, uint32_t color, const std::string& plate,
               const std::string& turnHint) {
     double t = frame < 2 ? 0 : progress(frame, 2, finalFrame);
-    rect(g, -160, -120, 320, 240, color, pal::ink, 3, 14);
-    rect(g, -146, -106, 292, 212, 0x14100C, pal::ink, 2, 8);
+    box(g, -160, -120, 320, 240, color, pal::ink, 3, 14);
+    box(g, -146, -106, 292, 212, 0x14100C, pal::ink, 2, 8);
     double w = 292 * (1 - 0.9 * t);
-    rect(g, -146, -106, w, 212, darker(color, 0.8), pal::ink, 2.5, 8);
+    box(g, -146, -106, w, 212, darker(color, 0.8), pal::ink, 2.5, 8);
     if (frame == 1) {
         text(g, plate, 0, -96, 15, pal::paper, true, 1);
-        rect(g, -108, -54, 216, 100, darker(color, 0.55), pal::ink, 2, 6);
+        box(g, -108, -54, 216, 100, darker(color, 0.55), pal::ink, 2, 6);
         text(g, "click a wheel to turn it on by one", 0, 54, 14, pal::paper, false, 1);
         text(g, turnHint, 0, 76, 14, pal::paper, true, 1);
     }

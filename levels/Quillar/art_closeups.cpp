@@ -41,8 +41,8 @@ void closeUp(rt::Graphics& g, int n) {
             // the painting: the lens lock's code painted into the hills. The frame keeps clear
             // of the clock and buttons above it; the caption keeps clear of the sun.
             closeUpBackdrop(g, kStudy.wall, kStudy.dark, false);
-            rect(g, 186, 56, 428, 282, pal::brass, pal::ink, 4, 6);
-            rect(g, 206, 76, 388, 242, pal::sky, pal::ink, 2);
+            box(g, 186, 56, 428, 282, pal::brass, pal::ink, 4, 6);
+            box(g, 206, 76, 388, 242, pal::sky, pal::ink, 2);
             g.beginFill(pal::leaf);
             g.drawPolygon({{206, 318},
                            {206, 236},
@@ -79,11 +79,11 @@ void closeUp(rt::Graphics& g, int n) {
         case 14:
             // the calendar: the last two wheels of the ice lock circled in blue
             closeUpBackdrop(g, kWayOut.wall, kWayOut.dark, false);
-            rect(g, 210, 36, 380, 300, pal::paper, pal::ink, 3, 6);
-            rect(g, 210, 36, 380, 56, pal::red, pal::ink, 3, 6);
+            box(g, 210, 36, 380, 300, pal::paper, pal::ink, 3, 6);
+            box(g, 210, 36, 380, 56, pal::red, pal::ink, 3, 6);
             text(g, "Calendar", 400, 46, 26, pal::white, true, 1);
             for (int r = 0; r < 2; ++r)
-                for (int c = 0; c < 7; ++c) rect(g, 230 + c * 50, 106 + r * 34, 40, 26, 0xE5D8B8);
+                for (int c = 0; c < 7; ++c) box(g, 230 + c * 50, 106 + r * 34, 40, 26, 0xE5D8B8);
             codeBoxes(g, 288, 180, "??41", kIceLock, 48);
             text(g, "freezer: the last two wheels", 400, 268, 18, pal::ink, true, 1);
             break;
@@ -115,7 +115,7 @@ void view(rt::Graphics& g, int n) {
             break;
         case 21:
             // the piece: the first two wheels of the ice lock
-            rect(g, 250, 90, 300, 280, pal::paper, pal::brass, 5, 8);
+            box(g, 250, 90, 300, 280, pal::paper, pal::brass, 5, 8);
             text(g, "on the back of the piece:", 400, 112, 20, pal::ink, true, 1);
             codeBoxes(g, 288, 160, "32??", kIceLock, 48);
             text(g, "freezer: the first two wheels", 400, 248, 18, pal::ink, true, 1);

@@ -9,30 +9,12 @@ namespace quillar::art {
 
 namespace pal = artkit::palette;
 
-void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
-          bool bold, int align) {
-    g.drawText(
-        {.text = s, .x = x, .y = y, .size = size, .color = color, .bold = bold, .align = align});
-}
-
-void rect(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line,
-          double lineWidth, double radius) {
-    g.lineStyle(lineWidth, line);
-    g.beginFill(fill);
-    if (radius > 0)
-        g.drawRoundRect(x, y, w, h, radius);
-    else
-        g.drawRect(x, y, w, h);
-    g.endFill();
-    g.lineStyle(0);
-}
-
 void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
                double box) {
     const double gap = box * 0.22;
     for (size_t i = 0; i < code.size(); ++i) {
         double bx = x + static_cast<double>(i) * (box + gap);
-        rect(g, bx, y, box, box * 1.2, pal::paper, color, 4, 8);
+        artkit::draw::box(g, bx, y, box, box * 1.2, pal::paper, color, 4, 8);
         std::string c(1, code[i]);
         bool unknown = code[i] == '?';
         rt::TextCmd t{.text = c,
@@ -56,7 +38,7 @@ void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor) {
     g.beginFill(pal::white, 0.05);
     for (int x = 0; x < 800; x += 48) g.drawRect(x, 0, 20, 300);
     g.endFill();
-    rect(g, 0, 296, 800, 14, pal::woodDark);
+    box(g, 0, 296, 800, 14, pal::woodDark);
     g.beginLinearFill({{0, floor}, {1, pal::woodDark}}, 0, 310, 0, 404);
     g.drawRect(0, 310, 800, 94);
     g.endFill();
@@ -85,7 +67,7 @@ void closeUpBackdrop(rt::Graphics& g, uint32_t wall, uint32_t wallDark, bool tab
         g.beginLinearFill({{0, pal::woodLight}, {1, pal::woodDark}}, 0, 290, 0, 404);
         g.drawRect(0, 290, 800, 114);
         g.endFill();
-        rect(g, 0, 286, 800, 8, pal::woodDark);
+        box(g, 0, 286, 800, 8, pal::woodDark);
     }
 }
 

@@ -24,10 +24,10 @@ constexpr uint32_t kPartColor[4] = {0xC0392B, 0x1F5F6B, 0xD9A441, 0x4E8B3A};
 }  // namespace
 
 void milk(rt::Graphics& g) {
-    rect(g, -8, -27, 16, 6, 0x2E6FB0, pal::ink, 1.5, 2);
-    rect(g, -7, -22, 14, 10, pal::white, pal::ink, 1.5);
-    rect(g, -14, -14, 28, 38, pal::white, pal::ink, 2, 6);
-    rect(g, -14, -4, 28, 13, 0x2E6FB0);
+    box(g, -8, -27, 16, 6, 0x2E6FB0, pal::ink, 1.5, 2);
+    box(g, -7, -22, 14, 10, pal::white, pal::ink, 1.5);
+    box(g, -14, -14, 28, 38, pal::white, pal::ink, 2, 6);
+    box(g, -14, -4, 28, 13, 0x2E6FB0);
     text(g, "MILK", 0, -3, 8, pal::white, true, 1);
 }
 
@@ -91,7 +91,7 @@ void lens(rt::Graphics& g) {
 }
 
 void remote(rt::Graphics& g) {
-    rect(g, -11, -24, 22, 48, 0x2B2B33, pal::ink, 1.5, 6);
+    box(g, -11, -24, 22, 48, 0x2B2B33, pal::ink, 1.5, 6);
     g.beginFill(pal::red);
     g.drawCircle(0, -15, 4);
     g.endFill();
@@ -125,7 +125,7 @@ void bowl(rt::Graphics& g) {
 void part(rt::Graphics& g, int n) {
     n = std::clamp(n, 1, 4);
     uint32_t color = kPartColor[n - 1];
-    rect(g, -20, -20, 40, 40, color, pal::ink, 2);
+    box(g, -20, -20, 40, 40, color, pal::ink, 2);
     // The corner that faces the middle of the inlay carries a quarter of its cream disc.
     double cx = (n == 1 || n == 3) ? 20 : -20, cy = (n <= 2) ? 20 : -20;
     double a0 = n == 1 ? M_PI : n == 2 ? 1.5 * M_PI : n == 3 ? 0.5 * M_PI : 0;
@@ -156,7 +156,7 @@ void handle(rt::Graphics& g) {
 void piece(rt::Graphics& g) {
     for (int n = 1; n <= 4; ++n) {
         double ox = (n == 1 || n == 3) ? -11 : 11, oy = n <= 2 ? -11 : 11;
-        rect(g, ox - 11, oy - 11, 22, 22, kPartColor[n - 1], pal::ink, 1);
+        box(g, ox - 11, oy - 11, 22, 22, kPartColor[n - 1], pal::ink, 1);
     }
     g.lineStyle(1.5, pal::ink);
     g.beginFill(pal::paper);
@@ -170,7 +170,7 @@ void piece(rt::Graphics& g) {
 }
 
 void ice(rt::Graphics& g) {
-    rect(g, -21, -21, 42, 42, 0xCFEAF7, 0x6FA9C9, 2, 8);
+    box(g, -21, -21, 42, 42, 0xCFEAF7, 0x6FA9C9, 2, 8);
     g.beginFill(pal::white, 0.6);
     g.drawPolygon({{-16, -16}, {2, -16}, {-16, 2}});
     g.endFill();

@@ -1,0 +1,33 @@
+#pragma once
+// Plain shapes and text the levels' drawings are built from: each draws one filled, outlined
+// shape and leaves the line style off, so the next shape starts clean.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rt/geom.h"
+#include "rt/graphics.h"
+
+namespace artkit::draw {
+
+// A rectangle, with rounded corners when `radius` > 0.
+void box(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line = 0,
+         double lineWidth = 0, double radius = 0, double alpha = 1);
+void disc(rt::Graphics& g, double cx, double cy, double r, uint32_t fill, uint32_t line = 0,
+          double lineWidth = 0, double alpha = 1);
+void ellipse(rt::Graphics& g, double cx, double cy, double rx, double ry, uint32_t fill,
+             uint32_t line = 0, double lineWidth = 0, double alpha = 1);
+void poly(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t fill, uint32_t line = 0,
+          double lineWidth = 0, double alpha = 1);
+// An open stroke through `pts`; nothing for fewer than two points.
+void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, double width,
+          double alpha = 1);
+// A text run with its top left (or centre or right, by `align`) at (x, y).
+void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
+          bool bold = false, int align = 0);
+
+// 0 before frame `from`, 1 from frame `to` on, linear in between.
+double phase(int frame, int from, int to);
+double mix(double a, double b, double t);
+
+}  // namespace artkit::draw
