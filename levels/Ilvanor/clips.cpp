@@ -2,6 +2,7 @@
 #include <string>
 
 #include "art.h"
+#include "classbased/placing.h"
 #include "classbased/roles.h"
 #include "places.h"
 #include "rules.h"
@@ -224,12 +225,6 @@ const WheelLock::Row kLock{
 // --- EndingClip in zoom18 ---
 const EndingClip::Row kEnding{.totalFrames = 75, .inputOff = 2, .art = art::ending};
 
-template <class T, class Row>
-void placeRole(GameMc& game, const char* name, int frame, const Row& row) {
-    game.place(
-        {.name = name, .from = frame, .to = frame, .make = [&row] { return rt::make<T>(row); }});
-}
-
 }  // namespace
 
 void placeClips(GameMc& game) {
@@ -241,14 +236,7 @@ void placeClips(GameMc& game) {
                         return c;
                     }});
     }
-    for (const auto& p : kPickUps) {
-        PickUpClip::Row row{
-            .pictures = {{.item = p.item, .flag = p.flag, .x = p.x, .y = p.y, .scale = 1.6}}};
-        game.place({.name = "take" + std::to_string(p.item),
-                    .from = p.frame,
-                    .to = p.frame,
-                    .make = [row] { return rt::make<PickUpClip>(row); }});
-    }
+    for (const auto& p : kPickUps) placePickUp(game, p.frame, p.item, p.flag, p.x, p.y);
     for (const auto& t : kTargets) placeRole<UseTarget>(game, t.name, t.frame, t.row);
     placeRole<StagedClip>(game, "Rhit", frames::iner(7), kRhit);
     placeRole<StagedClip>(game, "Hhit", frames::zoom(17), kHhit);

@@ -5,6 +5,7 @@
 #include "artkit/classbased_controls.h"
 #include "classbased/controls.h"
 #include "classbased/hud.h"
+#include "classbased/placing.h"
 #include "classbased/roles.h"
 #include "places.h"
 #include "rules.h"
@@ -12,22 +13,9 @@
 namespace ilvanor {
 
 using namespace classbased;
+using artkit::draw::drawn;
 
 namespace {
-
-template <class F>
-rt::Graphics drawn(F fn) {
-    rt::Graphics g;
-    fn(g);
-    return g;
-}
-
-void arrow(GameMc& game, int frame, const char* to, Dir dir) {
-    double x = dir == Dir::Left ? hud::kLeftArrowX : hud::kRightArrowX;
-    game.place({.name = to, .from = frame, .to = frame, .x = x, .y = hud::kArrowY, .make = [dir] {
-                    return rt::make<ArrowButton>(dir);
-                }});
-}
 
 void hotspot(GameMc& game, int frame, const char* name, rt::Rect area) {
     game.place({.name = name, .from = frame, .to = frame, .make = [area] {
@@ -56,8 +44,8 @@ void buildScenes(GameMc& game) {
     const char* names[] = {"", "main1", "main2", "main3", "main4"};
     for (int n = 1; n <= 4; ++n) {
         game.placeArt(main(n), main(n), drawn([n](rt::Graphics& g) { art::room(n, g); }));
-        arrow(game, main(n), names[n == 1 ? 4 : n - 1], Dir::Left);
-        arrow(game, main(n), names[n == 4 ? 1 : n + 1], Dir::Right);
+        placeArrow(game, main(n), names[n == 1 ? 4 : n - 1], Dir::Left);
+        placeArrow(game, main(n), names[n == 4 ? 1 : n + 1], Dir::Right);
     }
     hotspot(game, main(1), "zoom1", places::zoom1);
     hotspot(game, main(1), "zoom5", places::zoom5);

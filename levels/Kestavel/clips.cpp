@@ -3,6 +3,7 @@
 
 #include "art.h"
 #include "classbased/item_set_view.h"
+#include "classbased/placing.h"
 #include "classbased/roles.h"
 #include "classbased/typed_answer_lock.h"
 #include "places.h"
@@ -219,23 +220,10 @@ const ItemSetView::Row kPapers{
 const EndingClip::Row kEnding{
     .totalFrames = 111, .startFlag = "cyclekey_hit1", .inputOff = 2, .art = art::ending};
 
-template <class T, class Row>
-void placeRole(GameMc& game, const std::string& name, int frame, const Row& row) {
-    game.place(
-        {.name = name, .from = frame, .to = frame, .make = [&row] { return rt::make<T>(row); }});
-}
-
 }  // namespace
 
 void placeClips(GameMc& game) {
-    for (const auto& p : kPickUps) {
-        PickUpClip::Row row{
-            .pictures = {{.item = p.item, .flag = p.flag, .x = p.x, .y = p.y, .scale = 1.6}}};
-        game.place({.name = "take" + std::to_string(p.item),
-                    .from = p.frame,
-                    .to = p.frame,
-                    .make = [row] { return rt::make<PickUpClip>(row); }});
-    }
+    for (const auto& p : kPickUps) placePickUp(game, p.frame, p.item, p.flag, p.x, p.y);
     for (const auto& t : kTargets) placeRole<StagedClip>(game, t.name, t.frame, t.row);
     placeRole<StagedClip>(game, "paper", frames::zoom(1), kPaperOpener);
     placeRole<StagedClip>(game, "clue", frames::zoom(2), kClueOpener);

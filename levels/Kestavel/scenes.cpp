@@ -4,30 +4,16 @@
 #include "art.h"
 #include "classbased/controls.h"
 #include "classbased/hud.h"
+#include "classbased/placing.h"
 #include "places.h"
 #include "rules.h"
 
 namespace kestavel {
 
 using namespace classbased;
+using artkit::draw::drawn;
 
-namespace {
-
-template <class F>
-rt::Graphics drawn(F fn) {
-    rt::Graphics g;
-    fn(g);
-    return g;
-}
-
-void arrow(GameMc& game, int frame, const std::string& to, Dir dir) {
-    double x = dir == Dir::Left ? hud::kLeftArrowX : hud::kRightArrowX;
-    game.place({.name = to, .from = frame, .to = frame, .x = x, .y = hud::kArrowY, .make = [dir] {
-                    return rt::make<ArrowButton>(dir);
-                }});
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void buildScenes(GameMc& game) {
     using namespace frames;
@@ -38,8 +24,8 @@ void buildScenes(GameMc& game) {
     // The rooms, one after the other in a ring.
     for (int n = 1; n <= 4; ++n) {
         game.placeArt(main(n), main(n), drawn([n](rt::Graphics& g) { art::room(n, g); }));
-        arrow(game, main(n), "main" + std::to_string(n == 1 ? 4 : n - 1), Dir::Left);
-        arrow(game, main(n), "main" + std::to_string(n == 4 ? 1 : n + 1), Dir::Right);
+        placeArrow(game, main(n), "main" + std::to_string(n == 1 ? 4 : n - 1), Dir::Left);
+        placeArrow(game, main(n), "main" + std::to_string(n == 4 ? 1 : n + 1), Dir::Right);
     }
     for (const auto& s : places::kSpots) {
         rt::Rect area = s.area;

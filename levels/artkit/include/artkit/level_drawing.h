@@ -26,6 +26,14 @@ void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, do
 void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
           bool bold = false, int align = 0);
 
+// What `fn` draws, as a Graphics of its own.
+template <class F>
+rt::Graphics drawn(F fn) {
+    rt::Graphics g;
+    fn(g);
+    return g;
+}
+
 // 0 before frame `from`, 1 from frame `to` on, linear in between.
 double phase(int frame, int from, int to);
 double mix(double a, double b, double t);
