@@ -8,6 +8,7 @@
 
 #include "quillar_support.h"
 #include "rt/container.h"
+#include "timeline_board_check.h"
 
 namespace {
 
@@ -71,13 +72,8 @@ class Watcher {
         observe();
         rt::DisplayObject* dragged = d_.stage().dragged();
         rt::Container* b = board();
-        if (!b) {
-            ASSERT_EQ(dragged, nullptr) << "a drag outlived the board";
-            return;
-        }
-        if (dragged) {
-            ASSERT_EQ(dragged->parent(), b) << "only board items are dragged";
-        }
+        ASSERT_NO_FATAL_FAILURE(timeline_test::checkDrag(d_, b));
+        if (!b) return;
         for (int i = 0; i < 15; ++i) {
             rt::DisplayObject* item = b->getChildByName(kItems[i]);
             ASSERT_NE(item, nullptr) << kItems[i];
@@ -89,14 +85,7 @@ class Watcher {
                 EXPECT_FALSE(item->visible()) << kItems[i] << " came back after it was spent";
             }
         }
-        for (auto [container, item] : kRewards) {
-            rt::Clip* c = clip(container);
-            auto* reward = c ? c->getChildByName(item) : nullptr;
-            if (reward && reward->visible()) {
-                EXPECT_FALSE(b->getChildByName(item)->visible())
-                    << item << " both offered in " << container << " and on the board";
-            }
-        }
+        timeline_test::checkRewards(level(), *b, kRewards);
         if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
     }
 
