@@ -1,43 +1,19 @@
 // Orvessa from its title screen to its end screen and into a second game, by pointer input only.
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "orvessa_support.h"
+#include "timeline_walkthrough.h"
 
 namespace {
 
 using namespace orvessa_test;
 using rt::testing::Driver;
 
-class OrvessaWalkthrough : public ::testing::Test {
+class OrvessaWalkthrough : public timeline_test::Walkthrough {
   protected:
-    void SetUp() override {
-        d.load(kModule);
-        ASSERT_EQ(d.label(), "start");
-    }
-    void TearDown() override {
-        for (const auto& t : d.traces()) {
-            EXPECT_EQ(t.find("unknown flag"), std::string::npos) << t;
-            EXPECT_EQ(t.find("unknown label"), std::string::npos) << t;
-            EXPECT_EQ(t.find("no target"), std::string::npos) << t;
-            EXPECT_EQ(t.find("no clip"), std::string::npos) << t;
-        }
-    }
-    // With ORVESSA_SNAPSHOTS set to a folder, the scenes are saved there as PNG files.
-    void snap(const std::string& name) {
-        if (const char* dir = std::getenv("ORVESSA_SNAPSHOTS"))
-            d.snapshot(std::string(dir) + "/" + name + ".png");
-    }
-    void go(const std::string& hotspot, const std::string& label) {
-        d.click(hotspot);
-        ASSERT_EQ(d.label(), label) << "after clicking " << hotspot;
-        snap(label);
-    }
-    void back(const std::string& page) {
-        d.click("down");
-        ASSERT_EQ(d.label(), page);
-    }
+    OrvessaWalkthrough()
+        : Walkthrough(kModule, "ORVESSA_SNAPSHOTS",
+                      {"unknown flag", "unknown label", "no target", "no clip"}) {}
     void page(const std::string& arrow, const std::string& label) {
         d.click(arrow);
         ASSERT_EQ(d.label(), label) << "after clicking " << arrow;
@@ -56,7 +32,6 @@ class OrvessaWalkthrough : public ::testing::Test {
         EXPECT_FALSE(shown(d, path));
         EXPECT_TRUE(shown(d, "board." + item)) << item << " is not on the board";
     }
-    Driver d;
 };
 
 TEST_F(OrvessaWalkthrough, FromStartToCongAndIntoANewGame) {
@@ -247,19 +222,10 @@ TEST_F(OrvessaWalkthrough, FromStartToCongAndIntoANewGame) {
     ASSERT_EQ(d.label(), "cong");
     snap("cong");
     EXPECT_EQ(musicVolumes(d), std::vector<double>{1}) << "the music plays on at the end";
-    std::string finalTime = text(d, "txt");
-    EXPECT_GE(finalTime, time);
-    d.advance(3000);
-    EXPECT_EQ(text(d, "txt"), finalTime) << "the clock stopped";
+    expectClockStopped(time);
 
     // Play again: a new game from the StartScreen, every pick-up offered again.
-    d.click("playagnbtn");
-    ASSERT_EQ(d.label(), "start");
-    d.click("play_btn");
-    ASSERT_EQ(d.label(), "page1");
-    EXPECT_EQ(text(d, "txt"), "00:00");
-    d.advance(1000);
-    EXPECT_EQ(text(d, "txt"), "00:01");
+    ASSERT_NO_FATAL_FAILURE(playAgain());
     EXPECT_EQ(musicVolumes(d), std::vector<double>{1}) << "one loop, not two";
     EXPECT_EQ(d.clip("btnMute").currentFrame(), 1);
     for (const auto& item : kItems) EXPECT_FALSE(shown(d, "board." + item)) << item;

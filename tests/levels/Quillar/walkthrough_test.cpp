@@ -4,33 +4,18 @@
 #include <timeline/controls.h>
 
 #include "quillar_support.h"
+#include "timeline_walkthrough.h"
 
 namespace {
 
 using namespace quillar_test;
 using rt::testing::Driver;
 
-class QuillarWalkthrough : public ::testing::Test {
+class QuillarWalkthrough : public timeline_test::Walkthrough {
   protected:
-    void SetUp() override {
-        d.load(kModule);
-        ASSERT_EQ(d.label(), "start");
-    }
-    void TearDown() override {
-        for (const auto& t : d.traces()) {
-            EXPECT_EQ(t.find("unknown flag"), std::string::npos) << t;
-            EXPECT_EQ(t.find("unknown label"), std::string::npos) << t;
-            EXPECT_EQ(t.find("unknown return field"), std::string::npos) << t;
-        }
-    }
-    void go(const std::string& hotspot, const std::string& label) {
-        d.click(hotspot);
-        ASSERT_EQ(d.label(), label) << "after clicking " << hotspot;
-    }
-    void back(const std::string& page) {
-        d.click("down");
-        ASSERT_EQ(d.label(), page);
-    }
+    QuillarWalkthrough()
+        : Walkthrough(kModule, "QUILLAR_SNAPSHOTS",
+                      {"unknown flag", "unknown label", "unknown return field"}) {}
     // Opens a container by a click on it and takes its reward child.
     void openAndTake(const std::string& clip, const std::string& item, double ms) {
         d.click(clip);
@@ -58,7 +43,6 @@ class QuillarWalkthrough : public ::testing::Test {
         d.move(target);
         d.release(target);
     }
-    Driver d;
 };
 
 TEST_F(QuillarWalkthrough, FromStartToCongAndIntoANewGame) {
@@ -219,19 +203,10 @@ TEST_F(QuillarWalkthrough, FromStartToCongAndIntoANewGame) {
     d.advance(300);
     ASSERT_EQ(d.label(), "cong");
     EXPECT_EQ(musicVolumes(d), std::vector<double>{0}) << "the end mutes the music";
-    std::string finalTime = text(d, "txt");
-    EXPECT_GE(finalTime, time);
-    d.advance(3000);
-    EXPECT_EQ(text(d, "txt"), finalTime) << "the clock stopped";
+    expectClockStopped(time);
 
     // Play again: a new game from the StartScreen, every opener and lock as at first.
-    d.click("playagnbtn");
-    ASSERT_EQ(d.label(), "start");
-    d.click("play_btn");
-    ASSERT_EQ(d.label(), "page1");
-    EXPECT_EQ(text(d, "txt"), "00:00");
-    d.advance(1000);
-    EXPECT_EQ(text(d, "txt"), "00:01");
+    ASSERT_NO_FATAL_FAILURE(playAgain());
     EXPECT_EQ(musicVolumes(d), std::vector<double>{1}) << "one loop, audible";
     EXPECT_EQ(d.clip("btnMute").currentFrame(), 1);
     for (const char* item : {"milk", "knife", "paper", "glass", "lens", "remote", "bowl", "p1",
