@@ -7,14 +7,7 @@
 namespace orvessa {
 
 using namespace timeline;
-
-namespace {
-rt::Graphics drawn(const std::function<void(rt::Graphics&)>& draw) {
-    rt::Graphics g;
-    draw(g);
-    return g;
-}
-}  // namespace
+using artkit::draw::drawn;
 
 void placeScenes(LevelTimeline& lt) {
     lt.placeArtOn("start", drawn(art::startScreen));
