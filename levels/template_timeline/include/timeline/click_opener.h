@@ -2,6 +2,7 @@
 // ClickOpener: a container opened by a click on itself, with its reward on the final frame.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "timeline/reward.h"
 #include "timeline/role_clip.h"
@@ -13,6 +14,8 @@ struct ClickOpenerRow {
     std::string openFlag;
     int finalFrame = 2;
     Reward reward;
+    std::vector<std::string> setsAtEnd;  // a clue flag set on the final frame
+    std::string handler = "openFun";     // the name of its click handler
     Animation draw;
 };
 

@@ -13,10 +13,11 @@ ClickOpener::ClickOpener(ClickOpenerRow row) : RoleClip(row.finalFrame), row_(st
             return;
         }
         setHandCursor(true);
-        addEventListener(rt::ev::click, "openFun", bindSelf(&ClickOpener::openFun));
+        addEventListener(rt::ev::click, row_.handler, bindSelf(&ClickOpener::openFun));
     });
     addFrameScript(row_.finalFrame, [this] {
         stop();
+        for (const auto& f : row_.setsAtEnd) setFlag(f, true);
         offerReward(*this, row_.reward);
     });
 }
@@ -24,7 +25,7 @@ ClickOpener::ClickOpener(ClickOpenerRow row) : RoleClip(row.finalFrame), row_(st
 void ClickOpener::openFun(rt::Event&) {
     setFlag(row_.openFlag, true);
     setHandCursor(false);
-    removeEventListener(rt::ev::click, "openFun");
+    removeEventListener(rt::ev::click, row_.handler);
     gotoAndPlay(2);
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+// Vostrane's drawings: rooms, close-ups, item views, items and the clips' animations.
+#include <cstdint>
+#include <string>
+
+#include <rt/graphics.h>
+
+#include <timeline/drawing.h>
+
+namespace vostrane::art {
+
+// --- helpers shared by the drawings ---
+void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
+          bool bold = false, int align = 0);
+void rect(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line = 0,
+          double lineWidth = 0, double radius = 0);
+void circle(rt::Graphics& g, double x, double y, double r, uint32_t fill, uint32_t line = 0,
+            double lineWidth = 0);
+// A row of code boxes, each with one character, in the colour of the lock they open.
+void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
+               double box = 44);
+// A room, 800 x 404, and a close-up backdrop.
+void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor);
+void closeUpBackdrop(rt::Graphics& g, uint32_t wall, uint32_t wallDark);
+
+// Lock colours: each clue is drawn in the colour of the lock it opens.
+inline constexpr uint32_t kScissorLock = 0xC0392B;
+inline constexpr uint32_t kMagnetLock = 0x2E6DB4;
+inline constexpr uint32_t kBaitLock = 0xE07B1F;
+inline constexpr uint32_t kBladeLock = 0x7D3C98;
+inline constexpr uint32_t kKeyLock = 0x2E8B57;
+inline constexpr uint32_t kPassword = 0x34495E;
+// The panel's buttons c1 .. c5 (index 0 unused).
+inline constexpr uint32_t kButton[6] = {0, 0xD63031, 0x0984E3, 0x00B894, 0xFDCB6E, 0x8E44AD};
+const char* buttonColourName(int n);
+
+// --- screens ---
+void startScreen(rt::Graphics& g);
+void helpScreen(rt::Graphics& g);
+void endScreen(rt::Graphics& g);
+
+// --- the six pages, the exit scene, close-ups and item views ---
+void page(rt::Graphics& g, int n);
+void exitScene(rt::Graphics& g);
+void closeUp(rt::Graphics& g, int n);
+void view(rt::Graphics& g, int n);
+
+// --- items (centred on 0, 0, about 56 px across) ---
+void scissor(rt::Graphics& g);
+void wood(rt::Graphics& g);
+void book(rt::Graphics& g);
+void magnet(rt::Graphics& g);
+void blade(rt::Graphics& g);
+void key(rt::Graphics& g);
+void paper(rt::Graphics& g);
+void fishBait(rt::Graphics& g);
+void key1(rt::Graphics& g);
+void bait(rt::Graphics& g);
+// The wood piece's picture in its view: the order of the panel's buttons.
+void woodView(rt::Graphics& g);
+void door(rt::Graphics& g);
+
+// --- clip animations (centred on 0, 0) ---
+void lockSafe(rt::Graphics& g, int frame, int finalFrame, uint32_t color, const std::string& plate);
+void buttonPanel(rt::Graphics& g, int frame, int finalFrame);
+void panelButton(rt::Graphics& g, int n);
+void passwordLock(rt::Graphics& g, int frame, int finalFrame);
+void leaf(rt::Graphics& g, int frame);
+void bush(rt::Graphics& g, int frame);
+void box7(rt::Graphics& g, int frame);
+void pond(rt::Graphics& g, int frame);
+void fishBaitView(rt::Graphics& g, int frame);
+void bookOpening(rt::Graphics& g, int frame);
+void paperOpening(rt::Graphics& g, int frame);
+void escape(rt::Graphics& g, int frame);
+
+}  // namespace vostrane::art

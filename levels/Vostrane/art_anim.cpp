@@ -1,0 +1,188 @@
+// The clips' frames: safes, the button panel, the password box, the targets and the ending.
+#include <algorithm>
+#include <cmath>
+
+#include <artkit/palette.h>
+
+#include "art.h"
+
+namespace vostrane::art {
+
+namespace pal = artkit::palette;
+
+namespace {
+// 0 on frame 1, 1 on the last frame.
+double progress(int frame, int last) {
+    return last <= 1 ? 1 : std::clamp(double(frame - 1) / double(last - 1), 0.0, 1.0);
+}
+
+void clueCard(rt::Graphics& g, const std::string& title, const std::string& code, uint32_t color) {
+    rect(g, -150, -80, 300, 150, pal::paper, color, 4, 8);
+    text(g, title, 0, -70, 20, color, true, 1);
+    codeBoxes(g, -100, -30, code, color, 40);
+}
+}  // namespace
+
+void lockSafe(rt::Graphics& g, int frame, int finalFrame, uint32_t color,
+              const std::string& plate) {
+    rect(g, -170, -130, 340, 260, pal::stoneDark, pal::ink, 4, 10);
+    rect(g, -150, -110, 300, 220, 0x1E1A16);
+    double open = progress(frame, finalFrame);
+    if (frame == finalFrame) {
+        rect(g, -150, -110, 20, 220, color, pal::ink, 2);
+        return;
+    }
+    double w = 300 * (1 - open);
+    rect(g, -150, -110, std::max(w, 12.0), 220, color, pal::ink, 3, 6);
+    if (frame == 1) {
+        text(g, plate, 0, -100, 20, pal::white, true, 1);
+        text(g, "click a wheel to turn it", 0, 68, 15, pal::white, false, 1);
+        circle(g, 126, 0, 10, pal::brass, pal::ink, 2);
+    }
+}
+
+void panelButton(rt::Graphics& g, int n) {
+    circle(g, 0, 0, 30, kButton[n], pal::ink, 4);
+    circle(g, -8, -9, 8, pal::white);
+}
+
+void buttonPanel(rt::Graphics& g, int frame, int finalFrame) {
+    rect(g, -200, -100, 400, 200, pal::stoneDark, pal::ink, 4, 14);
+    if (frame == 1) {
+        text(g, "press in the right order", 0, 40, 18, pal::white, true, 1);
+        return;
+    }
+    double open = progress(frame, finalFrame);
+    rect(g, -120, -70, 240, 140, 0x1E1A16);
+    rect(g, -120, -70 - 150 * open, 240, 140, pal::stone, pal::ink, 3, 8);
+}
+
+void passwordLock(rt::Graphics& g, int frame, int finalFrame) {
+    rect(g, -170, -130, 340, 260, kPassword, pal::ink, 4, 12);
+    if (frame == 1) {
+        text(g, "PASSWORD", 0, -118, 22, pal::white, true, 1);
+        text(g, "click the box, type two digits, press OK", 0, 96, 14, pal::paper, false, 1);
+        return;
+    }
+    double open = progress(frame, finalFrame);
+    rect(g, -150, -110, 300, 220, 0x1E1A16);
+    if (frame == finalFrame) {
+        clueCard(g, "For the purple safe:", "2434", kBladeLock);
+        return;
+    }
+    rect(g, -150, -110, 300 * (1 - open) + 8, 220, kPassword, pal::ink, 2, 6);
+}
+
+void leaf(rt::Graphics& g, int frame) {
+    double open = progress(frame, 36);
+    rect(g, -50, 70, 100, 70, 0xA0522D, pal::ink, 3, 8);
+    if (frame == 1) text(g, "thick leaves: cut them", 0, -140, 16, pal::white, true, 1);
+    for (int i = 0; i < 6; ++i) {
+        double side = i % 2 ? 1 : -1;
+        double x = -60 + 30.0 * (i / 2) * side + side * 110 * open;
+        g.beginFill(i % 2 ? pal::leaf : pal::leafDark);
+        g.drawEllipse(x - 60, -100 + 40.0 * (i / 2), 130, 70);
+        g.endFill();
+    }
+}
+
+void bush(rt::Graphics& g, int frame) {
+    double cut = progress(frame, 19);
+    if (cut > 0.5) clueCard(g, "For the green safe:", "8593", kKeyLock);
+    double h = 260 * (1 - cut);
+    if (h > 4) {
+        g.beginFill(pal::leafDark);
+        g.drawEllipse(-180, 130 - h, 360, h);
+        g.endFill();
+        g.beginFill(pal::leaf, 0.8);
+        g.drawEllipse(-140, 130 - h + 20, 280, std::max(h - 40, 4.0));
+        g.endFill();
+    }
+    if (frame == 1) text(g, "too thick to pass by hand", 0, -150, 16, pal::white, true, 1);
+}
+
+void box7(rt::Graphics& g, int frame) {
+    double open = progress(frame, 33);
+    rect(g, -160, -20, 320, 140, pal::wood, pal::woodDark, 4, 8);
+    rect(g, -140, -10, 280, 20, 0x1E1A16);
+    double lid = 80 * (1 - open) + 8;
+    rect(g, -160, -20 - (80 - lid) - lid * 0, 320, lid, pal::woodLight, pal::woodDark, 4, 8);
+    if (frame == 1) {
+        rect(g, -16, 10, 32, 36, pal::brass, pal::ink, 2);
+        circle(g, 0, 24, 5, pal::ink);
+        text(g, "locked: it needs a key", 0, -140, 16, pal::white, true, 1);
+    }
+}
+
+void pond(rt::Graphics& g, int frame) {
+    g.beginFill(0x2F7FB0);
+    g.lineStyle(4, 0x1B4F72);
+    g.drawEllipse(-220, -60, 440, 200);
+    g.endFill();
+    g.lineStyle(0);
+    rect(g, 90, -160, 8, 110, pal::woodDark);  // the key's post
+    if (frame == 1) {
+        text(g, "a fish circles deep down: it wants bait", 0, -150, 16, pal::white, true, 1);
+        return;
+    }
+    // the fish rises, takes the bait and drops the key on the bank
+    double t = progress(frame, 131);
+    double fx = -120 + 220 * t, fy = 60 - 60 * std::sin(t * 3.14159);
+    g.beginFill(0xE67E22);
+    g.drawEllipse(fx - 30, fy - 12, 60, 24);
+    g.endFill();
+    if (frame < 131) {
+        text(g, "the fish bites!", 0, -150, 16, pal::white, true, 1);
+    }
+}
+
+void fishBaitView(rt::Graphics& g, int frame) {
+    g.beginFill(kBaitLock);
+    g.lineStyle(4, pal::ink);
+    g.drawEllipse(-160, -70, 260, 140);
+    g.endFill();
+    g.beginFill(kBaitLock);
+    g.drawPolygon({{100, 0}, {170, -60}, {170, 60}});
+    g.endFill();
+    g.lineStyle(0);
+    circle(g, -110, -18, 10, pal::ink);
+    if (frame == 1) {
+        text(g, "hard and shut: something could pull out what's inside", 0, 90, 16, pal::white,
+             true, 1);
+    } else {
+        rect(g, -60, -20, 110, 40, 0x1E1A16);
+    }
+}
+
+void bookOpening(rt::Graphics& g, int frame) {
+    double open = progress(frame, 14);
+    double w = 120 + 120 * open;
+    rect(g, -w, -110, 2 * w, 220, 0x7B241C, pal::ink, 4, 6);
+    if (frame == 1) {
+        text(g, "DIARY", 0, -60, 28, pal::brassLight, true, 1);
+        text(g, "click to open", 0, 80, 16, pal::white, false, 1);
+        return;
+    }
+    rect(g, -w + 10, -100, 2 * w - 20, 200, pal::paper);
+    if (frame == 14) clueCard(g, "For the blue safe:", "1234", kMagnetLock);
+}
+
+void paperOpening(rt::Graphics& g, int frame) {
+    double open = progress(frame, 27);
+    double w = 60 + 160 * open, h = 60 + 80 * open;
+    rect(g, -w, -h, 2 * w, 2 * h, pal::paper, pal::stoneDark, 3);
+    if (frame == 1) text(g, "click to unfold", 0, -10, 16, pal::ink, true, 1);
+    if (frame == 27) clueCard(g, "For the orange safe:", "5873", kBaitLock);
+}
+
+void escape(rt::Graphics& g, int frame) {
+    double t = progress(frame, 100);
+    double x = -300 + 600 * t;
+    g.beginFill(pal::woodDark);
+    g.drawPolygon({{x - 70, 80}, {x + 70, 80}, {x + 50, 110}, {x - 50, 110}});
+    g.endFill();
+    circle(g, x, 60, 14, 0xF1C27D, pal::ink, 2);
+    text(g, "Away across the lake...", 0, -150, 24, pal::white, true, 1);
+}
+
+}  // namespace vostrane::art

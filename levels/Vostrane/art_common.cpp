@@ -1,0 +1,115 @@
+// Helpers and the title, help and end screens.
+#include <artkit/palette.h>
+
+#include "art.h"
+
+namespace vostrane::art {
+
+namespace pal = artkit::palette;
+
+void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
+          bool bold, int align) {
+    g.drawText(
+        {.text = s, .x = x, .y = y, .size = size, .color = color, .bold = bold, .align = align});
+}
+
+void rect(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line,
+          double lineWidth, double radius) {
+    g.lineStyle(lineWidth, line);
+    g.beginFill(fill);
+    if (radius > 0)
+        g.drawRoundRect(x, y, w, h, radius);
+    else
+        g.drawRect(x, y, w, h);
+    g.endFill();
+    g.lineStyle(0);
+}
+
+void circle(rt::Graphics& g, double x, double y, double r, uint32_t fill, uint32_t line,
+            double lineWidth) {
+    g.lineStyle(lineWidth, line);
+    g.beginFill(fill);
+    g.drawCircle(x, y, r);
+    g.endFill();
+    g.lineStyle(0);
+}
+
+void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
+               double box) {
+    const double gap = box * 0.22;
+    for (size_t i = 0; i < code.size(); ++i) {
+        double bx = x + static_cast<double>(i) * (box + gap);
+        rect(g, bx, y, box, box * 1.2, pal::paper, color, 4, 8);
+        rt::TextCmd t{.text = std::string(1, code[i]),
+                      .x = bx + box / 2,
+                      .y = 0,
+                      .size = box * 0.66,
+                      .color = pal::ink,
+                      .bold = true,
+                      .align = 1};
+        t.y = y + (box * 1.2 - rt::measureText(t).height) / 2;
+        g.drawText(t);
+    }
+}
+
+void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor) {
+    g.lineStyle(0);
+    g.beginLinearFill({{0, wall}, {1, wallDark}}, 0, 0, 0, 300);
+    g.drawRect(0, 0, 800, 300);
+    g.endFill();
+    g.beginFill(pal::white, 0.05);
+    for (int x = 0; x < 800; x += 48) g.drawRect(x, 0, 20, 300);
+    g.endFill();
+    rect(g, 0, 296, 800, 14, pal::woodDark);
+    g.beginLinearFill({{0, floor}, {1, pal::woodDark}}, 0, 310, 0, 404);
+    g.drawRect(0, 310, 800, 94);
+    g.endFill();
+}
+
+void closeUpBackdrop(rt::Graphics& g, uint32_t wall, uint32_t wallDark) {
+    g.lineStyle(0);
+    g.beginRadialFill({{0, wall}, {1, wallDark}}, 400, 170, 460);
+    g.drawRect(0, 0, 800, 404);
+    g.endFill();
+}
+
+const char* buttonColourName(int n) {
+    static const char* names[] = {"", "RED", "BLUE", "GREEN", "YELLOW", "PURPLE"};
+    return n >= 1 && n <= 5 ? names[n] : "";
+}
+
+namespace {
+void titleBackdrop(rt::Graphics& g) {
+    g.beginLinearFill({{0, pal::tealDark}, {1, 0x0B1E22}}, 0, 0, 0, 480);
+    g.drawRect(0, 0, 800, 480);
+    g.endFill();
+    rect(g, 60, 40, 680, 230, pal::teal, pal::brass, 4, 18);
+}
+}  // namespace
+
+void startScreen(rt::Graphics& g) {
+    titleBackdrop(g);
+    text(g, "VOSTRANE", 400, 70, 64, pal::brassLight, true, 1);
+    text(g, "Escape the lakeside house", 400, 160, 26, pal::paper, false, 1);
+    text(g, "six rooms \u00B7 five safes \u00B7 one password", 400, 205, 20, pal::tealLight, false,
+         1);
+}
+
+void helpScreen(rt::Graphics& g) {
+    titleBackdrop(g);
+    text(g, "How to play", 400, 56, 36, pal::brassLight, true, 1);
+    const char* lines[] = {"Click the glowing frames to look closer; the down arrow steps back.",
+                           "Turn a safe's wheels by clicking them; clues give the numbers,",
+                           "drawn in the safe's own colour.",
+                           "Drag items from the shelf onto what they fit; click one to examine it.",
+                           "Type the password and press OK."};
+    for (int i = 0; i < 5; ++i) text(g, lines[i], 400, 110 + 30 * i, 18, pal::paper, false, 1);
+}
+
+void endScreen(rt::Graphics& g) {
+    titleBackdrop(g);
+    text(g, "You escaped!", 400, 80, 56, pal::brassLight, true, 1);
+    text(g, "The boat carries you across the lake.", 400, 170, 24, pal::paper, false, 1);
+}
+
+}  // namespace vostrane::art

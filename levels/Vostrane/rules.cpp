@@ -1,0 +1,118 @@
+#include "rules.h"
+
+#include "art.h"
+#include "scenes.h"
+
+namespace vostrane {
+
+using namespace timeline;
+
+namespace {
+
+ItemUseRule use(std::string label, std::string item, std::string target, std::string sets,
+                Action action) {
+    return {.label = std::move(label),
+            .items = {std::move(item)},
+            .target = std::move(target),
+            .atFrame = 1,
+            .sets = {std::move(sets)},
+            .action = std::move(action)};
+}
+
+const LevelRules kRules{
+    .variants = {.sound = SoundVariant::MutingPause, .board = BoardVariant::Hover},
+    .layout = {.pages = 6,
+               .exitScene = ExitScene{"page7", 23},
+               .closeUps = 15,
+               .closeUpFrame = 25,
+               .innerViewFrame = 55,
+               .congFrame = 69},
+    .flags = {"scissor_taken", "wood_taken",     "book_taken",   "magnet_taken", "blade_taken",
+              "key_taken",     "paper_taken",    "bait_taken",   "key1_taken",   "bait1_taken",
+              "bait1_hitted",  "scissor_hitted", "blade_hitted", "key_hitted",   "bait2_hitted",
+              "key1_hitted",   "magnet_hitted",  "c0_hitted",    "c1_hitted",    "c2_hitted",
+              "c3_hitted",     "c4_hitted",      "c5_hitted",    "book_open",    "paper_open",
+              "clue1_seen",    "clue2_seen",     "clue3_seen",   "clue4_seen",   "clue5_seen",
+              "clue6_seen",    "clue7_seen",     "clue8_seen",   "clue1_apply",  "clue2_apply",
+              "clue3_apply",   "clue6_apply",    "clue7_apply",  "clue8_apply",  "pass_entered"},
+    .returnFields = {"currFrame", "preFrame", "preFrame2", "preFrame3"},
+    .objarr = {"scissor", "wood", "book", "magnet", "blade", "key", "paper", "bait", "key1",
+               "bait1"},
+    .innerViews =
+        {
+            {.label = "z16",
+             .items = {"wood"},
+             .returnField = "currFrame",
+             .closeButton = "close_btn",
+             .closeFun = "close_fun",
+             .close = PlainClose{}},
+            {.label = "z17",
+             .items = {"book"},
+             .returnField = "preFrame",
+             .closeButton = "close_btn1",
+             .closeFun = "close_fun1",
+             .close = PlainClose{}},
+            {.label = "z18",
+             .items = {"paper"},
+             .returnField = "preFrame2",
+             .closeButton = "close_btn2",
+             .closeFun = "close_fun2",
+             .close = PlainClose{}},
+            {.label = "z19",
+             .items = {"bait"},
+             .returnField = "preFrame3",
+             .closeButton = "close_btn4",
+             .closeFun = "close_fun4",
+             .close = ConsumeOnClose{"bait1_hitted"}},
+        },
+    .frameClues = {{"z1", "clue1_seen"},
+                   {"z6", "clue4_seen"},
+                   {"z7", "clue5_seen"},
+                   {"z16", "clue2_seen"}},
+    .useRules =
+        {
+            use("z3", "scissor", "leaf", "scissor_hitted", PlayFrom{2}),
+            use("z10", "blade", "bush", "blade_hitted", PlayFrom{2}),
+            use("z12", "key", "box7", "key_hitted", PlayFrom{2}),
+            use("z14", "bait1", "pond", "bait2_hitted", PlayFrom{2}),
+            use("z15", "key1", "door", "key1_hitted", GoToLabel{"page7", ""}),
+            use("z19", "magnet", "bait", "magnet_hitted", StopAt{2}),
+        },
+    .hoverNames = {{"scissor", "scissor"},
+                   {"wood", "wood piece"},
+                   {"book", "book"},
+                   {"magnet", "magnet"},
+                   {"blade", "blade"},
+                   {"key", "key"},
+                   {"paper", "clue paper"},
+                   {"bait", "fish bait"},
+                   {"key1", "key"},
+                   {"bait1", "bait"}},
+};
+
+// The board: ten places along the shelf, in the order of objarr.
+std::vector<BoardItemArt> boardItems() {
+    const std::vector<std::pair<std::string, Drawing>> items{
+        {"scissor", art::scissor}, {"wood", art::wood},     {"book", art::book},
+        {"magnet", art::magnet},   {"blade", art::blade},   {"key", art::key},
+        {"paper", art::paper},     {"bait", art::fishBait}, {"key1", art::key1},
+        {"bait1", art::bait},
+    };
+    std::vector<BoardItemArt> out;
+    for (size_t i = 0; i < items.size(); ++i)
+        out.push_back(
+            {.name = items[i].first, .x = 58 + 76.0 * double(i), .y = 40, .draw = items[i].second});
+    return out;
+}
+
+}  // namespace
+
+const LevelRules& rules() {
+    return kRules;
+}
+
+LevelContent content() {
+    return {.board = boardItems(), .placeScenes = placeScenes};
+}
+
+}  // namespace vostrane

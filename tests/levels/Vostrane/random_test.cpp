@@ -1,0 +1,95 @@
+// Seeded random pointer input on Vostrane; the board's invariants hold after every event.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+#include <set>
+
+#include "rt/container.h"
+#include "vostrane_support.h"
+
+namespace {
+
+using namespace vostrane_test;
+using rt::testing::Driver;
+
+const char* kItems[] = {"scissor", "wood",  "book", "magnet", "blade",
+                        "key",     "paper", "bait", "key1",   "bait1"};
+
+// Containers and the item their final frame offers.
+const std::pair<const char*, const char*> kRewards[] = {
+    {"scissorlock", "scissor"}, {"leaf", "wood"},   {"panel", "book"}, {"magnetlock", "magnet"},
+    {"bladelock", "blade"},     {"keylock", "key"}, {"box7", "paper"}, {"baitlock", "bait"},
+    {"pond", "key1"},           {"bait", "bait1"}};
+
+class Watcher {
+  public:
+    explicit Watcher(Driver& d) : d_(d) {}
+
+    rt::Container& level() { return static_cast<rt::Container&>(*d_.loader()->content()); }
+    rt::Clip* clip(const std::string& name) {
+        return dynamic_cast<rt::Clip*>(level().getChildByName(name));
+    }
+    rt::Container* board() { return dynamic_cast<rt::Container*>(level().getChildByName("board")); }
+    std::string label() { return static_cast<rt::Clip&>(level()).currentLabel(); }
+
+    void check() {
+        rt::DisplayObject* dragged = d_.stage().dragged();
+        rt::Container* b = board();
+        if (!b) {
+            ASSERT_EQ(dragged, nullptr) << "a drag outlived the board";
+            return;
+        }
+        if (dragged) {
+            ASSERT_EQ(dragged->parent(), b) << "only board items are dragged";
+        }
+        for (int i = 0; i < 10; ++i) {
+            rt::DisplayObject* item = b->getChildByName(kItems[i]);
+            ASSERT_NE(item, nullptr) << kItems[i];
+            if (item == dragged) continue;
+            EXPECT_DOUBLE_EQ(item->x(), 58 + 76.0 * i) << kItems[i] << " is not home";
+            EXPECT_DOUBLE_EQ(item->y(), 40) << kItems[i] << " is not home";
+        }
+        for (auto [container, item] : kRewards) {
+            rt::Clip* c = clip(container);
+            auto* reward = c ? c->getChildByName(item) : nullptr;
+            if (reward && reward->visible() && reward != b->getChildByName(item)) {
+                EXPECT_FALSE(b->getChildByName(item)->visible())
+                    << item << " both offered in " << container << " and on the board";
+            }
+        }
+        if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
+    }
+
+  private:
+    Driver& d_;
+};
+
+void run(unsigned seed, int events, bool midGame) {
+    Driver d;
+    d.load(kModule);
+    Watcher w(d);
+    if (midGame) {
+        d.click("play_btn");
+        playThrough(
+            d, [&] { return w.label(); }, "pond");
+    }
+    std::cerr << "vostrane random input: seed " << seed << "\n";
+    std::set<std::string> labels;
+    int sent = d.randomInput(seed, events, [&] {
+        labels.insert(w.label());
+        w.check();
+    });
+    EXPECT_EQ(sent, events);
+    std::cerr << "screens visited: " << labels.size() << "\n";
+    for (const auto& t : d.traces()) EXPECT_EQ(t.find("unknown flag"), std::string::npos) << t;
+}
+
+TEST(VostraneRandomInput, BoardInvariantsHoldFromTheTitle) {
+    run(20261226, 3000, false);
+}
+TEST(VostraneRandomInput, BoardInvariantsHoldWithTheBaitHeld) {
+    for (unsigned seed : {5u, 6u}) run(seed, 2000, true);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// Vostrane from its title screen to its end screen and into a second game, by pointer input and
+// typing only.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "vostrane_support.h"
+
+namespace {
+
+using namespace vostrane_test;
+using rt::testing::Driver;
+
+class VostraneWalkthrough : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        d.load(kModule);
+        ASSERT_EQ(d.label(), "start");
+    }
+    void TearDown() override {
+        for (const auto& t : d.traces()) {
+            EXPECT_EQ(t.find("unknown flag"), std::string::npos) << t;
+            EXPECT_EQ(t.find("unknown label"), std::string::npos) << t;
+            EXPECT_EQ(t.find("unknown return field"), std::string::npos) << t;
+            EXPECT_EQ(t.find("missing"), std::string::npos) << t;
+        }
+    }
+    std::string label() { return d.label(); }
+    // With VOSTRANE_SNAPSHOTS set, scenes are written there as PNG files.
+    void snap(const std::string& name) {
+        const char* dir = std::getenv("VOSTRANE_SNAPSHOTS");
+        if (dir) d.snapshot((std::filesystem::path(dir) / (name + ".png")).string());
+    }
+    Driver d;
+};
+
+TEST_F(VostraneWalkthrough, PlaysFromTheTitleToTheEndAndAgain) {
+    snap("start");
+    d.click("help_btn");
+    ASSERT_EQ(d.label(), "help");
+    snap("help");
+    d.click("back_btn");
+    d.click("play_btn");
+    playThrough(
+        d, [&] { return label(); }, "", [&](const std::string& name) { snap(name); });
+    snap("cong");
+    d.click("playagnbtn");
+    ASSERT_EQ(d.label(), "start");
+    d.click("play_btn");
+    ASSERT_EQ(d.label(), "page1");
+    // A fresh game: nothing held, every lock shut again.
+    for (const char* item :
+         {"scissor", "wood", "book", "magnet", "blade", "key", "paper", "bait", "key1", "bait1"})
+        EXPECT_FALSE(shown(d, std::string("board.") + item)) << item;
+    d.click("btn2");
+    EXPECT_TRUE(d.exists("scissorlock.c1"));
+    d.click("down");
+    playThrough(d, [&] { return label(); });
+}
+
+TEST_F(VostraneWalkthrough, ThePasswordOpensOnlyOnceBothHalvesWereSeen) {
+    d.click("play_btn");
+    d.click("nex");
+    d.click("nex");
+    d.click("btn8");
+    enterPassword(d, "47");
+    EXPECT_EQ(text(d, "passlock.resultbox"), "Enter Correct Password");
+    EXPECT_EQ(text(d, "passlock.boxone"), "47") << "the typed text stays";
+    d.click("down");
+    d.click("btn6");
+    d.click("down");
+    d.click("btn7");
+    d.click("down");
+    d.click("btn8");
+    EXPECT_EQ(text(d, "passlock.resultbox"), "") << "a new visit, a fresh form";
+    enterPassword(d, "74");
+    EXPECT_EQ(text(d, "passlock.resultbox"), "Enter Correct Password");
+    d.click("passlock.boxone");
+    d.backspace();
+    d.backspace();
+    d.type("47");
+    d.click("passlock.ok_btn");
+    d.advance(500);
+    EXPECT_EQ(d.clip("passlock").currentLabel(), "end");
+    // The blade safe's code stands on the opened box.
+    snap("z8-solved");
+}
+
+}  // namespace
