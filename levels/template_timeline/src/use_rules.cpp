@@ -100,9 +100,14 @@ void LevelTimeline::runAction(const Action& action, rt::Clip* target) {
                         rt::trace("LevelTimeline: no clip " + a.start + " on " + a.label);
                 }
             } else if constexpr (std::is_same_v<A, ShowAndPlay>) {
-                if (!needTarget()) return;
-                target->setVisible(true);
-                target->gotoAndPlay(2);
+                if (a.clip.empty() && !needTarget()) return;
+                rt::Clip* shown = a.clip.empty() ? target : instance(a.clip);
+                if (!shown) {
+                    rt::trace("LevelTimeline: no clip " + a.clip + " on " + currentLabel());
+                    return;
+                }
+                shown->setVisible(true);
+                shown->gotoAndPlay(2);
                 for (const auto& h : a.hide) setShown(h, false);
                 for (const auto& n : a.noHand)
                     if (auto* obj = dynamic_cast<rt::InteractiveObject*>(getChildByName(n)))

@@ -11,6 +11,9 @@ struct EndingClipRow {
     std::string name;
     int lastFrame = 2;
     bool waits = true;  // stops on frame 1 until a drop rule starts it
+    // Non-empty: frame 1 hides the clip while this flag is false, and once it is true sends the
+    // clip to its label `end` on the last frame (a return after the ending has begun).
+    std::string shownFlag;
     Animation draw;
 };
 

@@ -85,6 +85,7 @@ struct GoToLabel {
 struct ShowAndPlay {
     std::vector<std::string> hide;
     std::vector<std::string> noHand;
+    std::string clip;  // the clip shown and played when it is not the target dropped on
 };
 struct SetFlag {
     std::string flag;

@@ -1,0 +1,57 @@
+#include "scenes.h"
+
+#include "art.h"
+#include "clips.h"
+#include "places.h"
+
+namespace tambrel {
+
+using namespace timeline;
+
+namespace {
+rt::Graphics drawn(const std::function<void(rt::Graphics&)>& draw) {
+    rt::Graphics g;
+    draw(g);
+    return g;
+}
+
+std::string z(int n) {
+    return "z" + std::to_string(n);
+}
+}  // namespace
+
+void placeScenes(LevelTimeline& lt) {
+    lt.placeArtOn("start", drawn(art::startScreen));
+    lt.placeArtOn("help", drawn(art::helpScreen));
+    lt.placeArtOn("cong", drawn(art::endScreen));
+    for (int p = 1; p <= 6; ++p)
+        lt.placeArtOn("page" + std::to_string(p), drawn([p](rt::Graphics& g) { art::page(g, p); }));
+    for (int n = 1; n <= 15; ++n)
+        lt.placeArtOn(z(n), drawn([n](rt::Graphics& g) { art::closeUp(g, n); }));
+    for (int n = 16; n <= 19; ++n)
+        lt.placeArtOn(z(n), drawn([n](rt::Graphics& g) { art::view(g, n); }));
+
+    for (int n = 1; n <= 15; ++n)
+        lt.placeHotspot(n, "page" + std::to_string(places::hotspotPage[n]), places::hotspot[n]);
+
+    // The examined items, large, under their clues.
+    auto picture = [](std::string name, double scale) {
+        return [name, scale] { return makePicture(art::item(name, scale)); };
+    };
+    lt.placeOn("start", "title_copter", picture("copter", 3), 400, 290);
+    lt.placeOn("z16", "teddy_view", picture("teddy", 4.5), 320, 200);
+    lt.placeOn("z17", "straps_view", picture("straps", 4), 320, 200);
+
+    const double x = places::clipX, y = places::clipY;
+    for (const auto& o : clips::openers()) ClickOpener::placeOn(lt, o.scene, o.row, x, y);
+    for (const auto& l : clips::locks()) WheelLock::placeOn(lt, l.scene, l.row, x, y);
+    for (const auto& t : clips::useTargets()) UseTarget::placeOn(lt, t.scene, t.row, x, y);
+    for (const auto& b : clips::boards()) AssemblyBoard::placeOn(lt, b.scene, b.row, x, y);
+    for (const auto& p : clips::pickUps()) PickUpClip::placeOn(lt, p.scene, p.row, x, y);
+    ClueCardBoard::placeOn(lt, "z18", clips::inbo(), x, y);
+    lt.placeOn(
+        "page6", "land", [] { return makePicture(art::landingPad); }, places::landX, places::landY);
+    EndingClip::placeOn(lt, "page6", clips::copter1(), places::landX, places::landY);
+}
+
+}  // namespace tambrel

@@ -1,0 +1,96 @@
+// Seeded random pointer input on Tambrel; the board's invariants hold after every event.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+#include <set>
+
+#include "rt/container.h"
+#include "tambrel_support.h"
+
+namespace {
+
+using namespace tambrel_test;
+using rt::testing::Driver;
+
+// Containers and the item their final frame offers.
+const std::pair<const char*, const char*> kRewards[] = {
+    {"box", "teddy"},    {"book", "h1"},           {"ball", "h3"},           {"door", "r3"},
+    {"gift", "copter"},  {"cage", "p1"},           {"boar", "p3"},           {"heli", "r1"},
+    {"liver", "coin"},   {"strapslock", "straps"}, {"driverlock", "driver"}, {"piecelock", "p2"},
+    {"giftlock", "gift"}};
+
+class Watcher {
+  public:
+    explicit Watcher(Driver& d) : d_(d) {}
+    rt::Container& level() { return static_cast<rt::Container&>(*d_.loader()->content()); }
+    rt::Container* board() { return dynamic_cast<rt::Container*>(level().getChildByName("board")); }
+    std::string label() { return static_cast<rt::Clip&>(level()).currentLabel(); }
+
+    void check() {
+        rt::DisplayObject* dragged = d_.stage().dragged();
+        rt::Container* b = board();
+        if (!b) {
+            ASSERT_EQ(dragged, nullptr) << "a drag outlived the board";
+            return;
+        }
+        if (dragged) {
+            ASSERT_EQ(dragged->parent(), b) << "only board items are dragged";
+        }
+        for (size_t i = 0; i < kItems.size(); ++i) {
+            rt::DisplayObject* item = b->getChildByName(kItems[i]);
+            ASSERT_NE(item, nullptr) << kItems[i];
+            if (item == dragged) continue;
+            EXPECT_DOUBLE_EQ(item->x(), 36 + 52.0 * double(i)) << kItems[i] << " is not home";
+            EXPECT_DOUBLE_EQ(item->y(), 40) << kItems[i] << " is not home";
+            auto* standing = level().getChildByName(kItems[i]);
+            if (standing && standing->visible()) {
+                EXPECT_FALSE(item->visible()) << kItems[i] << " both in the scene and on the board";
+            }
+        }
+        for (auto [container, item] : kRewards) {
+            auto* c = dynamic_cast<rt::Container*>(level().getChildByName(container));
+            auto* reward = c ? c->getChildByName(item) : nullptr;
+            if (reward && reward->visible()) {
+                EXPECT_FALSE(b->getChildByName(item)->visible())
+                    << item << " both offered in " << container << " and on the board";
+            }
+        }
+        if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
+    }
+
+  private:
+    Driver& d_;
+};
+
+void run(unsigned seed, int events, const std::string& upTo) {
+    Driver d;
+    d.load(kModule);
+    Watcher w(d);
+    if (!upTo.empty()) {
+        d.click("play_btn");
+        playThrough(
+            d, [&] { return w.label(); }, upTo);
+    }
+    std::set<std::string> labels;
+    int sent = d.randomInput(seed, events, [&] {
+        labels.insert(w.label());
+        w.check();
+    });
+    EXPECT_GT(sent, 0);
+    std::cerr << "screens visited: " << labels.size() << "\n";
+    for (const auto& t : d.traces()) {
+        EXPECT_EQ(t.find("unknown flag"), std::string::npos) << t;
+        EXPECT_EQ(t.find("unknown label"), std::string::npos) << t;
+    }
+}
+
+TEST(TambrelRandomInput, BoardInvariantsHoldFromTheTitle) {
+    run(20261226, 3000, "");
+}
+TEST(TambrelRandomInput, BoardInvariantsHoldWithThePiecesAndTheCopterHeld) {
+    run(41, 2000, "cards");
+    run(42, 2000, "landing");
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// Tambrel from its title screen to its end screen and into a second game, by pointer input only.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "tambrel_support.h"
+
+namespace {
+
+using namespace tambrel_test;
+using rt::testing::Driver;
+
+class TambrelWalkthrough : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        d.load(kModule);
+        ASSERT_EQ(d.label(), "start");
+    }
+    void TearDown() override {
+        for (const auto& t : d.traces()) {
+            EXPECT_EQ(t.find("unknown flag"), std::string::npos) << t;
+            EXPECT_EQ(t.find("unknown label"), std::string::npos) << t;
+            EXPECT_EQ(t.find("no target"), std::string::npos) << t;
+            EXPECT_EQ(t.find("no clip"), std::string::npos) << t;
+            EXPECT_EQ(t.find("missing"), std::string::npos) << t;
+        }
+    }
+    // With TAMBREL_SNAPSHOTS set to a folder, the scenes are saved there as PNG files.
+    void snap(const std::string& name) {
+        if (const char* dir = std::getenv("TAMBREL_SNAPSHOTS"))
+            d.snapshot(std::string(dir) + "/" + name + ".png");
+    }
+    std::string label() { return d.label(); }
+    Driver d;
+};
+
+TEST_F(TambrelWalkthrough, FromStartToCongAndIntoANewGame) {
+    snap("start");
+    d.click("help_btn");
+    ASSERT_EQ(d.label(), "help");
+    snap("help");
+    d.click("back_btn");
+    d.click("play_btn");
+    ASSERT_EQ(d.label(), "page1");
+    EXPECT_EQ(text(d, "txt"), "00:00");
+    for (const auto& item : kItems) EXPECT_FALSE(shown(d, "board." + item)) << item;
+    for (int p = 1; p <= 6; ++p) {
+        snap("page" + std::to_string(p));
+        if (p < 6) d.click("nex");
+    }
+    EXPECT_FALSE(shown(d, "nex"));
+    EXPECT_FALSE(shown(d, "copter1")) << "the landing is hidden before the copter comes";
+    for (int p = 6; p > 1; --p) d.click("prev");
+    ASSERT_EQ(d.label(), "page1");
+    EXPECT_FALSE(shown(d, "prev"));
+
+    playThrough(
+        d, [&] { return label(); }, "landing");
+    ASSERT_EQ(d.label(), "page6");
+    EXPECT_TRUE(shown(d, "board.copter"));
+    for (const char* spent : {"teddy", "straps", "driver", "p1", "p2", "p3", "gift", "coin"})
+        EXPECT_FALSE(shown(d, std::string("board.") + spent)) << spent;
+    d.drag("board.copter", "land");
+    EXPECT_TRUE(shown(d, "copter1"));
+    EXPECT_FALSE(shown(d, "prev"));
+    EXPECT_FALSE(shown(d, "board.copter"));
+    d.advance(3000);
+    snap("landing");
+    d.advance(3500);
+    ASSERT_EQ(d.label(), "cong");
+    snap("cong");
+
+    d.click("playagnbtn");
+    ASSERT_EQ(d.label(), "start");
+    d.click("play_btn");
+    ASSERT_EQ(d.label(), "page1");
+    for (const auto& item : kItems) EXPECT_FALSE(shown(d, "board." + item)) << item;
+    d.click("btn1");
+    EXPECT_EQ(d.clip("box").currentFrame(), 1) << "the toy box is closed again";
+    d.click("down");
+    playThrough(d, [&] { return label(); });
+}
+
+// The scenes a player looks at on the way, saved when TAMBREL_SNAPSHOTS is set.
+TEST_F(TambrelWalkthrough, ScenesOnTheWay) {
+    d.click("play_btn");
+    for (int n : {1, 2, 3}) {
+        d.click("btn" + std::to_string(n));
+        snap("z" + std::to_string(n));
+        d.click("down");
+    }
+    d.click("btn1");
+    d.click("box");
+    d.advance(400);
+    snap("z1_open");
+    d.click("box.teddy");
+    d.click("board.teddy");
+    snap("z16");
+    d.click("close_btn");
+    d.click("down");
+    d.click("nex");
+    for (int n : {4, 5, 6}) {
+        d.click("btn" + std::to_string(n));
+        snap("z" + std::to_string(n));
+        d.click("down");
+    }
+}
+
+}  // namespace
