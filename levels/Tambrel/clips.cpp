@@ -28,6 +28,7 @@ ClickOpenerRow opener(std::string name, int finalFrame, Reward r) {
             .openFlag = name + "_open",
             .finalFrame = finalFrame,
             .reward = std::move(r),
+            .handler = name + "_fun",
             .draw = art::opener(name, finalFrame)};
 }
 

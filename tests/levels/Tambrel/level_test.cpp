@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rt/event.h"
 #include "tambrel_support.h"
 
 namespace {
@@ -33,8 +34,10 @@ TEST_F(TambrelLevel, ALockStaysShutUntilItsClueIsSeen) {
     EXPECT_EQ(d.clip("strapslock").currentFrame(), 1) << "opened without the teddy's clue";
     d.click("down");
     d.click("btn1");
+    EXPECT_TRUE(d.clip("box").hasListener(rt::ev::click, "box_fun"));
     d.click("box");
     d.advance(400);
+    EXPECT_FALSE(d.clip("box").hasListener(rt::ev::click, "box_fun"));
     d.click("box.teddy");
     d.click("box");  // a second click on an open box changes nothing
     EXPECT_EQ(d.clip("box").currentLabel(), "end");
