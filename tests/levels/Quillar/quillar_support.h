@@ -12,23 +12,12 @@
 
 namespace quillar_test {
 
+using timeline_test::enterCode;
 using timeline_test::musicVolumes;
 using timeline_test::shown;
 using timeline_test::text;
 
 inline constexpr const char* kModule = "Tarnwick - 02.pak";
-
-// Turns each wheel of a lock from its first face to its answer frame.
-inline void enterCode(rt::testing::Driver& d, const std::string& lock,
-                      const std::vector<int>& answer) {
-    for (size_t i = 0; i < answer.size(); ++i) {
-        std::string wheel = lock + ".c" + std::to_string(i + 1);
-        for (int k = 1; k < answer[i]; ++k) {
-            if (!d.exists(wheel)) return;  // the lock opened on the click before
-            d.click(wheel);
-        }
-    }
-}
 
 // Plays a game from "page1" to the end screen by the shortest way, clicks and drags only;
 // with `stopAt` it stops where that part of the way begins ("inlay": every part and tool held).

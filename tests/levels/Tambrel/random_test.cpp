@@ -7,6 +7,7 @@
 
 #include "rt/container.h"
 #include "tambrel_support.h"
+#include "timeline_board_check.h"
 
 namespace {
 
@@ -30,13 +31,8 @@ class Watcher {
     void check() {
         rt::DisplayObject* dragged = d_.stage().dragged();
         rt::Container* b = board();
-        if (!b) {
-            ASSERT_EQ(dragged, nullptr) << "a drag outlived the board";
-            return;
-        }
-        if (dragged) {
-            ASSERT_EQ(dragged->parent(), b) << "only board items are dragged";
-        }
+        ASSERT_NO_FATAL_FAILURE(timeline_test::checkDrag(d_, b));
+        if (!b) return;
         for (size_t i = 0; i < kItems.size(); ++i) {
             rt::DisplayObject* item = b->getChildByName(kItems[i]);
             ASSERT_NE(item, nullptr) << kItems[i];
@@ -48,14 +44,7 @@ class Watcher {
                 EXPECT_FALSE(item->visible()) << kItems[i] << " both in the scene and on the board";
             }
         }
-        for (auto [container, item] : kRewards) {
-            auto* c = dynamic_cast<rt::Container*>(level().getChildByName(container));
-            auto* reward = c ? c->getChildByName(item) : nullptr;
-            if (reward && reward->visible()) {
-                EXPECT_FALSE(b->getChildByName(item)->visible())
-                    << item << " both offered in " << container << " and on the board";
-            }
-        }
+        timeline_test::checkRewards(level(), *b, kRewards);
         if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
     }
 

@@ -8,7 +8,7 @@
 
 #include "rt/clip.h"
 #include "rt/testing/driver.h"
-#include "rt/text_field.h"
+#include "timeline_player.h"
 
 namespace tambrel_test {
 
@@ -18,15 +18,8 @@ inline const std::vector<std::string> kItems{"teddy", "straps", "driver", "p1", 
                                              "h1",    "h2",     "h3",     "r1",   "r2",
                                              "r3",    "coin",   "p3",     "gift", "copter"};
 
-inline bool shown(rt::testing::Driver& d, const std::string& path) {
-    auto* o = d.find(path);
-    return o && o->visible();
-}
-
-inline std::string text(rt::testing::Driver& d, const std::string& path) {
-    auto* t = dynamic_cast<rt::TextField*>(d.find(path));
-    return t ? t->text() : "<no text field " + path + ">";
-}
+using timeline_test::shown;
+using timeline_test::text;
 
 // Turns the wheels c1 .. cN of a lock from frame 1 to the answer frames, c1 first.
 inline void setWheels(rt::testing::Driver& d, const std::string& lock,

@@ -1,37 +1,21 @@
 // Tambrel from its title screen to its end screen and into a second game, by pointer input only.
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "tambrel_support.h"
+#include "timeline_walkthrough.h"
 
 namespace {
 
 using namespace tambrel_test;
 using rt::testing::Driver;
 
-class TambrelWalkthrough : public ::testing::Test {
+class TambrelWalkthrough : public timeline_test::Walkthrough {
   protected:
-    void SetUp() override {
-        d.load(kModule);
-        ASSERT_EQ(d.label(), "start");
-    }
-    void TearDown() override {
-        for (const auto& t : d.traces()) {
-            EXPECT_EQ(t.find("unknown flag"), std::string::npos) << t;
-            EXPECT_EQ(t.find("unknown label"), std::string::npos) << t;
-            EXPECT_EQ(t.find("no target"), std::string::npos) << t;
-            EXPECT_EQ(t.find("no clip"), std::string::npos) << t;
-            EXPECT_EQ(t.find("missing"), std::string::npos) << t;
-        }
-    }
     // With TAMBREL_SNAPSHOTS set to a folder, the scenes are saved there as PNG files.
-    void snap(const std::string& name) {
-        if (const char* dir = std::getenv("TAMBREL_SNAPSHOTS"))
-            d.snapshot(std::string(dir) + "/" + name + ".png");
-    }
+    TambrelWalkthrough()
+        : Walkthrough(kModule, "TAMBREL_SNAPSHOTS",
+                      {"unknown flag", "unknown label", "no target", "no clip", "missing"}) {}
     std::string label() { return d.label(); }
-    Driver d;
 };
 
 TEST_F(TambrelWalkthrough, FromStartToCongAndIntoANewGame) {

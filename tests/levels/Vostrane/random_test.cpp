@@ -6,6 +6,7 @@
 #include <set>
 
 #include "rt/container.h"
+#include "timeline_board_check.h"
 #include "vostrane_support.h"
 
 namespace {
@@ -36,13 +37,8 @@ class Watcher {
     void check() {
         rt::DisplayObject* dragged = d_.stage().dragged();
         rt::Container* b = board();
-        if (!b) {
-            ASSERT_EQ(dragged, nullptr) << "a drag outlived the board";
-            return;
-        }
-        if (dragged) {
-            ASSERT_EQ(dragged->parent(), b) << "only board items are dragged";
-        }
+        ASSERT_NO_FATAL_FAILURE(timeline_test::checkDrag(d_, b));
+        if (!b) return;
         for (int i = 0; i < 10; ++i) {
             rt::DisplayObject* item = b->getChildByName(kItems[i]);
             ASSERT_NE(item, nullptr) << kItems[i];

@@ -8,33 +8,15 @@
 
 #include "rt/clip.h"
 #include "rt/testing/driver.h"
-#include "rt/text_field.h"
+#include "timeline_player.h"
 
 namespace vostrane_test {
 
 inline constexpr const char* kModule = "Tarnwick - 05.pak";
 
-inline std::string text(rt::testing::Driver& d, const std::string& path) {
-    auto* t = dynamic_cast<rt::TextField*>(d.find(path));
-    return t ? t->text() : "<no text field " + path + ">";
-}
-
-inline bool shown(rt::testing::Driver& d, const std::string& path) {
-    auto* o = d.find(path);
-    return o && o->visible();
-}
-
-// Turns each wheel of a lock from its first face to its answer frame.
-inline void enterCode(rt::testing::Driver& d, const std::string& lock,
-                      const std::vector<int>& answer) {
-    for (size_t i = 0; i < answer.size(); ++i) {
-        std::string wheel = lock + ".c" + std::to_string(i + 1);
-        for (int k = 1; k < answer[i]; ++k) {
-            if (!d.exists(wheel)) return;  // the lock opened on the click before
-            d.click(wheel);
-        }
-    }
-}
+using timeline_test::enterCode;
+using timeline_test::shown;
+using timeline_test::text;
 
 // Types into the password lock and presses OK.
 inline void enterPassword(rt::testing::Driver& d, const std::string& password) {

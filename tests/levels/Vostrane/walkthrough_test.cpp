@@ -2,9 +2,7 @@
 // typing only.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "timeline_walkthrough.h"
 #include "vostrane_support.h"
 
 namespace {
@@ -12,27 +10,13 @@ namespace {
 using namespace vostrane_test;
 using rt::testing::Driver;
 
-class VostraneWalkthrough : public ::testing::Test {
+class VostraneWalkthrough : public timeline_test::Walkthrough {
   protected:
-    void SetUp() override {
-        d.load(kModule);
-        ASSERT_EQ(d.label(), "start");
-    }
-    void TearDown() override {
-        for (const auto& t : d.traces()) {
-            EXPECT_EQ(t.find("unknown flag"), std::string::npos) << t;
-            EXPECT_EQ(t.find("unknown label"), std::string::npos) << t;
-            EXPECT_EQ(t.find("unknown return field"), std::string::npos) << t;
-            EXPECT_EQ(t.find("missing"), std::string::npos) << t;
-        }
-    }
-    std::string label() { return d.label(); }
     // With VOSTRANE_SNAPSHOTS set, scenes are written there as PNG files.
-    void snap(const std::string& name) {
-        const char* dir = std::getenv("VOSTRANE_SNAPSHOTS");
-        if (dir) d.snapshot((std::filesystem::path(dir) / (name + ".png")).string());
-    }
-    Driver d;
+    VostraneWalkthrough()
+        : Walkthrough(kModule, "VOSTRANE_SNAPSHOTS",
+                      {"unknown flag", "unknown label", "unknown return field", "missing"}) {}
+    std::string label() { return d.label(); }
 };
 
 TEST_F(VostraneWalkthrough, PlaysFromTheTitleToTheEndAndAgain) {

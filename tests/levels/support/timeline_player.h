@@ -27,4 +27,16 @@ inline std::vector<double> musicVolumes(rt::testing::Driver& d) {
     return v;
 }
 
+// Turns each wheel of a lock from its first face to its answer frame.
+inline void enterCode(rt::testing::Driver& d, const std::string& lock,
+                      const std::vector<int>& answer) {
+    for (size_t i = 0; i < answer.size(); ++i) {
+        std::string wheel = lock + ".c" + std::to_string(i + 1);
+        for (int k = 1; k < answer[i]; ++k) {
+            if (!d.exists(wheel)) return;  // the lock opened on the click before
+            d.click(wheel);
+        }
+    }
+}
+
 }  // namespace timeline_test
