@@ -1,5 +1,7 @@
 #include "scenes.h"
 
+#include <artkit/level_drawing.h>
+
 #include "art.h"
 #include "clips.h"
 #include "places.h"
@@ -7,14 +9,9 @@
 namespace tambrel {
 
 using namespace timeline;
+using artkit::draw::drawn;
 
 namespace {
-rt::Graphics drawn(const std::function<void(rt::Graphics&)>& draw) {
-    rt::Graphics g;
-    draw(g);
-    return g;
-}
-
 std::string z(int n) {
     return "z" + std::to_string(n);
 }

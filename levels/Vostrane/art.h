@@ -5,17 +5,16 @@
 
 #include <rt/graphics.h>
 
+#include <artkit/level_drawing.h>
+
 #include <timeline/drawing.h>
 
 namespace vostrane::art {
 
 // --- helpers shared by the drawings ---
-void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
-          bool bold = false, int align = 0);
-void rect(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line = 0,
-          double lineWidth = 0, double radius = 0);
-void circle(rt::Graphics& g, double x, double y, double r, uint32_t fill, uint32_t line = 0,
-            double lineWidth = 0);
+using artkit::draw::box;
+using artkit::draw::disc;
+using artkit::draw::text;
 // A row of code boxes, each with one character, in the colour of the lock they open.
 void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
                double box = 44);

@@ -17,7 +17,7 @@ double progress(int frame, int last) {
 }
 
 void clueCard(rt::Graphics& g, const std::string& title, const std::string& code, uint32_t color) {
-    rect(g, -150, -80, 300, 150, pal::paper, color, 4, 8);
+    box(g, -150, -80, 300, 150, pal::paper, color, 4, 8);
     text(g, title, 0, -70, 20, color, true, 1);
     codeBoxes(g, -100, -30, code, color, 40);
 }
@@ -25,57 +25,57 @@ void clueCard(rt::Graphics& g, const std::string& title, const std::string& code
 
 void lockSafe(rt::Graphics& g, int frame, int finalFrame, uint32_t color,
               const std::string& plate) {
-    rect(g, -170, -130, 340, 260, pal::stoneDark, pal::ink, 4, 10);
-    rect(g, -150, -110, 300, 220, 0x1E1A16);
+    box(g, -170, -130, 340, 260, pal::stoneDark, pal::ink, 4, 10);
+    box(g, -150, -110, 300, 220, 0x1E1A16);
     double open = progress(frame, finalFrame);
     if (frame == finalFrame) {
-        rect(g, -150, -110, 20, 220, color, pal::ink, 2);
+        box(g, -150, -110, 20, 220, color, pal::ink, 2);
         return;
     }
     double w = 300 * (1 - open);
-    rect(g, -150, -110, std::max(w, 12.0), 220, color, pal::ink, 3, 6);
+    box(g, -150, -110, std::max(w, 12.0), 220, color, pal::ink, 3, 6);
     if (frame == 1) {
         text(g, plate, 0, -100, 20, pal::white, true, 1);
         text(g, "click a wheel to turn it", 0, 68, 15, pal::white, false, 1);
-        circle(g, 126, 0, 10, pal::brass, pal::ink, 2);
+        disc(g, 126, 0, 10, pal::brass, pal::ink, 2);
     }
 }
 
 void panelButton(rt::Graphics& g, int n) {
-    circle(g, 0, 0, 30, kButton[n], pal::ink, 4);
-    circle(g, -8, -9, 8, pal::white);
+    disc(g, 0, 0, 30, kButton[n], pal::ink, 4);
+    disc(g, -8, -9, 8, pal::white);
 }
 
 void buttonPanel(rt::Graphics& g, int frame, int finalFrame) {
-    rect(g, -200, -100, 400, 200, pal::stoneDark, pal::ink, 4, 14);
+    box(g, -200, -100, 400, 200, pal::stoneDark, pal::ink, 4, 14);
     if (frame == 1) {
         text(g, "press in the right order", 0, 40, 18, pal::white, true, 1);
         return;
     }
     double open = progress(frame, finalFrame);
-    rect(g, -120, -70, 240, 140, 0x1E1A16);
-    rect(g, -120, -70 - 150 * open, 240, 140, pal::stone, pal::ink, 3, 8);
+    box(g, -120, -70, 240, 140, 0x1E1A16);
+    box(g, -120, -70 - 150 * open, 240, 140, pal::stone, pal::ink, 3, 8);
 }
 
 void passwordLock(rt::Graphics& g, int frame, int finalFrame) {
-    rect(g, -170, -130, 340, 260, kPassword, pal::ink, 4, 12);
+    box(g, -170, -130, 340, 260, kPassword, pal::ink, 4, 12);
     if (frame == 1) {
         text(g, "PASSWORD", 0, -118, 22, pal::white, true, 1);
         text(g, "click the box, type two digits, press OK", 0, 96, 14, pal::paper, false, 1);
         return;
     }
     double open = progress(frame, finalFrame);
-    rect(g, -150, -110, 300, 220, 0x1E1A16);
+    box(g, -150, -110, 300, 220, 0x1E1A16);
     if (frame == finalFrame) {
         clueCard(g, "For the purple safe:", "2434", kBladeLock);
         return;
     }
-    rect(g, -150, -110, 300 * (1 - open) + 8, 220, kPassword, pal::ink, 2, 6);
+    box(g, -150, -110, 300 * (1 - open) + 8, 220, kPassword, pal::ink, 2, 6);
 }
 
 void leaf(rt::Graphics& g, int frame) {
     double open = progress(frame, 36);
-    rect(g, -50, 70, 100, 70, 0xA0522D, pal::ink, 3, 8);
+    box(g, -50, 70, 100, 70, 0xA0522D, pal::ink, 3, 8);
     if (frame == 1) text(g, "thick leaves: cut them", 0, -140, 16, pal::white, true, 1);
     for (int i = 0; i < 6; ++i) {
         double side = i % 2 ? 1 : -1;
@@ -103,13 +103,13 @@ void bush(rt::Graphics& g, int frame) {
 
 void box7(rt::Graphics& g, int frame) {
     double open = progress(frame, 33);
-    rect(g, -160, -20, 320, 140, pal::wood, pal::woodDark, 4, 8);
-    rect(g, -140, -10, 280, 20, 0x1E1A16);
+    box(g, -160, -20, 320, 140, pal::wood, pal::woodDark, 4, 8);
+    box(g, -140, -10, 280, 20, 0x1E1A16);
     double lid = 80 * (1 - open) + 8;
-    rect(g, -160, -20 - (80 - lid) - lid * 0, 320, lid, pal::woodLight, pal::woodDark, 4, 8);
+    box(g, -160, -20 - (80 - lid) - lid * 0, 320, lid, pal::woodLight, pal::woodDark, 4, 8);
     if (frame == 1) {
-        rect(g, -16, 10, 32, 36, pal::brass, pal::ink, 2);
-        circle(g, 0, 24, 5, pal::ink);
+        box(g, -16, 10, 32, 36, pal::brass, pal::ink, 2);
+        disc(g, 0, 24, 5, pal::ink);
         text(g, "locked: it needs a key", 0, -140, 16, pal::white, true, 1);
     }
 }
@@ -120,7 +120,7 @@ void pond(rt::Graphics& g, int frame) {
     g.drawEllipse(-220, -60, 440, 200);
     g.endFill();
     g.lineStyle(0);
-    rect(g, 90, -160, 8, 110, pal::woodDark);  // the key's post
+    box(g, 90, -160, 8, 110, pal::woodDark);  // the key's post
     if (frame == 1) {
         text(g, "a fish circles deep down: it wants bait", 0, -150, 16, pal::white, true, 1);
         return;
@@ -145,32 +145,32 @@ void fishBaitView(rt::Graphics& g, int frame) {
     g.drawPolygon({{100, 0}, {170, -60}, {170, 60}});
     g.endFill();
     g.lineStyle(0);
-    circle(g, -110, -18, 10, pal::ink);
+    disc(g, -110, -18, 10, pal::ink);
     if (frame == 1) {
         text(g, "hard and shut: something could pull out what's inside", 0, 90, 16, pal::white,
              true, 1);
     } else {
-        rect(g, -60, -20, 110, 40, 0x1E1A16);
+        box(g, -60, -20, 110, 40, 0x1E1A16);
     }
 }
 
 void bookOpening(rt::Graphics& g, int frame) {
     double open = progress(frame, 14);
     double w = 120 + 120 * open;
-    rect(g, -w, -110, 2 * w, 220, 0x7B241C, pal::ink, 4, 6);
+    box(g, -w, -110, 2 * w, 220, 0x7B241C, pal::ink, 4, 6);
     if (frame == 1) {
         text(g, "DIARY", 0, -60, 28, pal::brassLight, true, 1);
         text(g, "click to open", 0, 80, 16, pal::white, false, 1);
         return;
     }
-    rect(g, -w + 10, -100, 2 * w - 20, 200, pal::paper);
+    box(g, -w + 10, -100, 2 * w - 20, 200, pal::paper);
     if (frame == 14) clueCard(g, "For the blue safe:", "1234", kMagnetLock);
 }
 
 void paperOpening(rt::Graphics& g, int frame) {
     double open = progress(frame, 27);
     double w = 60 + 160 * open, h = 60 + 80 * open;
-    rect(g, -w, -h, 2 * w, 2 * h, pal::paper, pal::stoneDark, 3);
+    box(g, -w, -h, 2 * w, 2 * h, pal::paper, pal::stoneDark, 3);
     if (frame == 1) text(g, "click to unfold", 0, -10, 16, pal::ink, true, 1);
     if (frame == 27) clueCard(g, "For the orange safe:", "5873", kBaitLock);
 }
@@ -181,7 +181,7 @@ void escape(rt::Graphics& g, int frame) {
     g.beginFill(pal::woodDark);
     g.drawPolygon({{x - 70, 80}, {x + 70, 80}, {x + 50, 110}, {x - 50, 110}});
     g.endFill();
-    circle(g, x, 60, 14, 0xF1C27D, pal::ink, 2);
+    disc(g, x, 60, 14, 0xF1C27D, pal::ink, 2);
     text(g, "Away across the lake...", 0, -150, 24, pal::white, true, 1);
 }
 

@@ -7,39 +7,12 @@ namespace vostrane::art {
 
 namespace pal = artkit::palette;
 
-void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
-          bool bold, int align) {
-    g.drawText(
-        {.text = s, .x = x, .y = y, .size = size, .color = color, .bold = bold, .align = align});
-}
-
-void rect(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line,
-          double lineWidth, double radius) {
-    g.lineStyle(lineWidth, line);
-    g.beginFill(fill);
-    if (radius > 0)
-        g.drawRoundRect(x, y, w, h, radius);
-    else
-        g.drawRect(x, y, w, h);
-    g.endFill();
-    g.lineStyle(0);
-}
-
-void circle(rt::Graphics& g, double x, double y, double r, uint32_t fill, uint32_t line,
-            double lineWidth) {
-    g.lineStyle(lineWidth, line);
-    g.beginFill(fill);
-    g.drawCircle(x, y, r);
-    g.endFill();
-    g.lineStyle(0);
-}
-
 void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
                double box) {
     const double gap = box * 0.22;
     for (size_t i = 0; i < code.size(); ++i) {
         double bx = x + static_cast<double>(i) * (box + gap);
-        rect(g, bx, y, box, box * 1.2, pal::paper, color, 4, 8);
+        artkit::draw::box(g, bx, y, box, box * 1.2, pal::paper, color, 4, 8);
         rt::TextCmd t{.text = std::string(1, code[i]),
                       .x = bx + box / 2,
                       .y = 0,
@@ -60,7 +33,7 @@ void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor) {
     g.beginFill(pal::white, 0.05);
     for (int x = 0; x < 800; x += 48) g.drawRect(x, 0, 20, 300);
     g.endFill();
-    rect(g, 0, 296, 800, 14, pal::woodDark);
+    box(g, 0, 296, 800, 14, pal::woodDark);
     g.beginLinearFill({{0, floor}, {1, pal::woodDark}}, 0, 310, 0, 404);
     g.drawRect(0, 310, 800, 94);
     g.endFill();
@@ -83,7 +56,7 @@ void titleBackdrop(rt::Graphics& g) {
     g.beginLinearFill({{0, pal::tealDark}, {1, 0x0B1E22}}, 0, 0, 0, 480);
     g.drawRect(0, 0, 800, 480);
     g.endFill();
-    rect(g, 60, 40, 680, 230, pal::teal, pal::brass, 4, 18);
+    box(g, 60, 40, 680, 230, pal::teal, pal::brass, 4, 18);
 }
 }  // namespace
 

@@ -8,25 +8,25 @@ namespace vostrane::art {
 namespace pal = artkit::palette;
 
 void scissor(rt::Graphics& g) {
-    circle(g, -12, 14, 8, 0, kScissorLock, 4);
-    circle(g, 12, 14, 8, 0, kScissorLock, 4);
+    disc(g, -12, 14, 8, 0, kScissorLock, 4);
+    disc(g, 12, 14, 8, 0, kScissorLock, 4);
     g.lineStyle(4, 0xB0B8C0);
     g.moveTo(-7, 8);
     g.lineTo(14, -22);
     g.moveTo(7, 8);
     g.lineTo(-14, -22);
     g.lineStyle(0);
-    circle(g, 0, 0, 3, pal::ink);
+    disc(g, 0, 0, 3, pal::ink);
 }
 
 void wood(rt::Graphics& g) {
-    rect(g, -24, -12, 48, 24, pal::woodLight, pal::woodDark, 2, 4);
-    for (int n = 1; n <= 5; ++n) circle(g, -24 + 8.0 * n, 0, 3, kButton[n]);
+    box(g, -24, -12, 48, 24, pal::woodLight, pal::woodDark, 2, 4);
+    for (int n = 1; n <= 5; ++n) disc(g, -24 + 8.0 * n, 0, 3, kButton[n]);
 }
 
 void book(rt::Graphics& g) {
-    rect(g, -18, -22, 36, 44, 0x7B241C, pal::ink, 2, 3);
-    rect(g, -12, -14, 24, 8, pal::brass);
+    box(g, -18, -22, 36, 44, 0x7B241C, pal::ink, 2, 3);
+    box(g, -12, -14, 24, 8, pal::brass);
 }
 
 void magnet(rt::Graphics& g) {
@@ -37,8 +37,8 @@ void magnet(rt::Graphics& g) {
     g.curveTo(12, 18, 12, 4);
     g.lineTo(12, -18);
     g.lineStyle(0);
-    rect(g, -17, -24, 10, 8, 0xDDDDDD);
-    rect(g, 7, -24, 10, 8, 0xDDDDDD);
+    box(g, -17, -24, 10, 8, 0xDDDDDD);
+    box(g, 7, -24, 10, 8, 0xDDDDDD);
 }
 
 void blade(rt::Graphics& g) {
@@ -46,12 +46,12 @@ void blade(rt::Graphics& g) {
     g.lineStyle(2, pal::stoneDark);
     g.drawPolygon({{-24, 6}, {16, -12}, {24, -6}, {-20, 12}});
     g.endFill();
-    rect(g, -26, 4, 12, 10, kBladeLock);
+    box(g, -26, 4, 12, 10, kBladeLock);
 }
 
 namespace {
 void keyShape(rt::Graphics& g, uint32_t color) {
-    circle(g, -14, 0, 9, 0, color, 5);
+    disc(g, -14, 0, 9, 0, color, 5);
     g.lineStyle(5, color);
     g.moveTo(-5, 0);
     g.lineTo(22, 0);
@@ -72,7 +72,7 @@ void key1(rt::Graphics& g) {
 }
 
 void paper(rt::Graphics& g) {
-    rect(g, -16, -20, 32, 40, pal::paper, pal::stoneDark, 2);
+    box(g, -16, -20, 32, 40, pal::paper, pal::stoneDark, 2);
     g.lineStyle(2, kBaitLock);
     for (int y = -12; y <= 12; y += 8) {
         g.moveTo(-10, y);
@@ -90,7 +90,7 @@ void fishBait(rt::Graphics& g) {
     g.drawPolygon({{12, 0}, {24, -10}, {24, 10}});
     g.endFill();
     g.lineStyle(0);
-    circle(g, -12, -3, 3, pal::ink);
+    disc(g, -12, -3, 3, pal::ink);
 }
 
 void bait(rt::Graphics& g) {
@@ -102,22 +102,22 @@ void bait(rt::Graphics& g) {
 }
 
 void woodView(rt::Graphics& g) {
-    rect(g, -260, -120, 520, 240, pal::woodLight, pal::woodDark, 4, 12);
+    box(g, -260, -120, 520, 240, pal::woodLight, pal::woodDark, 4, 12);
     text(g, "Press the buttons in this order:", 0, -100, 24, pal::ink, true, 1);
     for (int n = 1; n <= 5; ++n) {
         double x = -200 + 100.0 * (n - 1);
-        circle(g, x, 0, 32, kButton[n], pal::ink, 3);
+        disc(g, x, 0, 32, kButton[n], pal::ink, 3);
         text(g, std::to_string(n), x, -18, 30, pal::white, true, 1);
         text(g, buttonColourName(n), x, 42, 16, pal::ink, true, 1);
     }
 }
 
 void door(rt::Graphics& g) {
-    rect(g, -100, -170, 200, 330, pal::woodDark, pal::ink, 4, 6);
-    rect(g, -80, -150, 160, 130, pal::wood);
-    rect(g, -80, 0, 160, 140, pal::wood);
-    circle(g, 70, -10, 10, pal::brass, pal::ink, 2);
-    rect(g, 62, 8, 16, 22, pal::ink, 0, 0, 4);
+    box(g, -100, -170, 200, 330, pal::woodDark, pal::ink, 4, 6);
+    box(g, -80, -150, 160, 130, pal::wood);
+    box(g, -80, 0, 160, 140, pal::wood);
+    disc(g, 70, -10, 10, pal::brass, pal::ink, 2);
+    box(g, 62, 8, 16, 22, pal::ink, 0, 0, 4);
     text(g, "keyhole", 70, 34, 14, pal::paper, false, 1);
 }
 

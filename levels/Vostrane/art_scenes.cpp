@@ -11,13 +11,13 @@ namespace pal = artkit::palette;
 namespace {
 
 void safeFront(rt::Graphics& g, const rt::Rect& r, uint32_t color) {
-    rect(g, r.x + 20, r.y + 20, r.width - 40, r.height - 30, color, pal::ink, 3, 8);
-    for (int i = 0; i < 4; ++i) rect(g, r.x + 36 + 26.0 * i, r.y + 60, 20, 30, pal::paper);
-    circle(g, r.x + r.width - 44, r.y + r.height - 40, 8, pal::brass);
+    box(g, r.x + 20, r.y + 20, r.width - 40, r.height - 30, color, pal::ink, 3, 8);
+    for (int i = 0; i < 4; ++i) box(g, r.x + 36 + 26.0 * i, r.y + 60, 20, 30, pal::paper);
+    disc(g, r.x + r.width - 44, r.y + r.height - 40, 8, pal::brass);
 }
 
 void plant(rt::Graphics& g, const rt::Rect& r) {
-    rect(g, r.x + 60, r.y + 160, 60, 60, 0xA0522D, pal::ink, 2, 6);
+    box(g, r.x + 60, r.y + 160, 60, 60, 0xA0522D, pal::ink, 2, 6);
     for (int i = 0; i < 7; ++i) {
         g.beginFill(i % 2 ? pal::leaf : pal::leafDark);
         g.drawEllipse(r.x + 20 + 20.0 * (i % 4), r.y + 20 + 34.0 * (i / 2), 70, 40);
@@ -28,7 +28,7 @@ void plant(rt::Graphics& g, const rt::Rect& r) {
 void drawPage1(rt::Graphics& g) {
     room(g, 0xC9B79C, 0x8F7B5E, pal::woodLight);
     auto& h = places::hotspot;
-    rect(g, h[1].x + 25, h[1].y + 25, h[1].width - 50, h[1].height - 50, pal::paper, pal::ink, 2);
+    box(g, h[1].x + 25, h[1].y + 25, h[1].width - 50, h[1].height - 50, pal::paper, pal::ink, 2);
     text(g, "note", h[1].x + h[1].width / 2, h[1].y + 55, 18, pal::ink, true, 1);
     safeFront(g, h[2], kScissorLock);
     plant(g, h[3]);
@@ -37,20 +37,20 @@ void drawPage1(rt::Graphics& g) {
 void drawPage2(rt::Graphics& g) {
     room(g, 0xA9C4B5, 0x6C8A7A, pal::wood);
     auto& h = places::hotspot;
-    rect(g, h[4].x + 20, h[4].y + 30, h[4].width - 40, h[4].height - 60, pal::stoneDark, pal::ink,
-         3, 10);
-    for (int n = 1; n <= 5; ++n) circle(g, h[4].x + 20 + 35.0 * n, h[4].y + 85, 13, pal::stone);
+    box(g, h[4].x + 20, h[4].y + 30, h[4].width - 40, h[4].height - 60, pal::stoneDark, pal::ink, 3,
+        10);
+    for (int n = 1; n <= 5; ++n) disc(g, h[4].x + 20 + 35.0 * n, h[4].y + 85, 13, pal::stone);
     safeFront(g, h[5], kMagnetLock);
 }
 
 void drawPage3(rt::Graphics& g) {
     room(g, 0xD8C3A5, 0x9A8060, pal::woodLight);
     auto& h = places::hotspot;
-    rect(g, h[6].x + 20, h[6].y + 15, h[6].width - 40, h[6].height - 30, 0xF6E7B0, pal::ink, 2);
+    box(g, h[6].x + 20, h[6].y + 15, h[6].width - 40, h[6].height - 30, 0xF6E7B0, pal::ink, 2);
     text(g, "poster", h[6].x + h[6].width / 2, h[6].y + 60, 18, pal::ink, true, 1);
-    circle(g, h[7].x + h[7].width / 2, h[7].y + h[7].height / 2, 55, pal::white, pal::ink, 4);
-    rect(g, h[8].x + 25, h[8].y + 25, h[8].width - 50, h[8].height - 45, kPassword, pal::ink, 3, 8);
-    rect(g, h[8].x + 55, h[8].y + 55, h[8].width - 110, 30, pal::white);
+    disc(g, h[7].x + h[7].width / 2, h[7].y + h[7].height / 2, 55, pal::white, pal::ink, 4);
+    box(g, h[8].x + 25, h[8].y + 25, h[8].width - 50, h[8].height - 45, kPassword, pal::ink, 3, 8);
+    box(g, h[8].x + 55, h[8].y + 55, h[8].width - 110, 30, pal::white);
     text(g, "??", h[8].x + h[8].width / 2, h[8].y + 56, 22, pal::ink, true, 1);
 }
 
@@ -65,9 +65,9 @@ void drawPage4(rt::Graphics& g) {
 void drawPage5(rt::Graphics& g) {
     room(g, 0xC9BFA0, 0x8E8460, pal::woodLight);
     auto& h = places::hotspot;
-    rect(g, h[12].x + 20, h[12].y + 40, h[12].width - 40, h[12].height - 60, pal::wood,
-         pal::woodDark, 4, 8);
-    rect(g, h[12].x + h[12].width / 2 - 14, h[12].y + 70, 28, 30, pal::brass, pal::ink, 2);
+    box(g, h[12].x + 20, h[12].y + 40, h[12].width - 40, h[12].height - 60, pal::wood,
+        pal::woodDark, 4, 8);
+    box(g, h[12].x + h[12].width / 2 - 14, h[12].y + 70, 28, 30, pal::brass, pal::ink, 2);
     safeFront(g, h[13], kBaitLock);
 }
 
@@ -75,14 +75,14 @@ void drawPage6(rt::Graphics& g) {
     g.beginLinearFill({{0, pal::sky}, {1, 0xD6ECF5}}, 0, 0, 0, 240);
     g.drawRect(0, 0, 800, 240);
     g.endFill();
-    rect(g, 0, 240, 800, 164, pal::leaf);
+    box(g, 0, 240, 800, 164, pal::leaf);
     auto& h = places::hotspot;
     g.beginFill(0x2F7FB0);
     g.drawEllipse(h[14].x + 10, h[14].y + 20, h[14].width - 20, h[14].height - 30);
     g.endFill();
-    rect(g, h[15].x + 30, h[15].y + 20, h[15].width - 60, h[15].height - 30, pal::woodDark,
-         pal::ink, 4, 6);
-    circle(g, h[15].x + h[15].width - 50, h[15].y + 170, 8, pal::brass);
+    box(g, h[15].x + 30, h[15].y + 20, h[15].width - 60, h[15].height - 30, pal::woodDark, pal::ink,
+        4, 6);
+    disc(g, h[15].x + h[15].width - 50, h[15].y + 170, 8, pal::brass);
 }
 
 const char* kCloseUpTitle[16] = {"",
@@ -132,7 +132,7 @@ void exitScene(rt::Graphics& g) {
     g.beginLinearFill({{0, 0xF5B971}, {1, pal::sky}}, 0, 0, 0, 260);
     g.drawRect(0, 0, 800, 260);
     g.endFill();
-    rect(g, 0, 260, 800, 220, 0x2F7FB0);
+    box(g, 0, 260, 800, 220, 0x2F7FB0);
 }
 
 void closeUp(rt::Graphics& g, int n) {
@@ -140,16 +140,16 @@ void closeUp(rt::Graphics& g, int n) {
     closeUpBackdrop(g, wall, 0x3B3024);
     text(g, kCloseUpTitle[n], 400, 14, 22, pal::white, true, 1);
     if (n == 1) {
-        rect(g, 230, 80, 340, 230, pal::paper, pal::ink, 3, 6);
+        box(g, 230, 80, 340, 230, pal::paper, pal::ink, 3, 6);
         text(g, "For the red safe:", 400, 100, 24, kScissorLock, true, 1);
         codeBoxes(g, 290, 160, "1234", kScissorLock, 48);
     } else if (n == 6) {
-        rect(g, 240, 70, 320, 250, 0xF6E7B0, pal::ink, 3, 4);
+        box(g, 240, 70, 320, 250, 0xF6E7B0, pal::ink, 3, 4);
         text(g, "PASSWORD", 400, 92, 26, kPassword, true, 1);
         text(g, "first digit", 400, 136, 20, pal::ink, false, 1);
         codeBoxes(g, 344, 176, "4?", kPassword, 48);
     } else if (n == 7) {
-        circle(g, 400, 200, 130, pal::white, pal::ink, 6);
+        disc(g, 400, 200, 130, pal::white, pal::ink, 6);
         text(g, "PASSWORD", 400, 104, 20, kPassword, true, 1);
         text(g, "second digit", 400, 132, 18, pal::ink, false, 1);
         codeBoxes(g, 344, 170, "?7", kPassword, 48);

@@ -7,14 +7,9 @@
 namespace vostrane {
 
 using namespace timeline;
+using artkit::draw::drawn;
 
 namespace {
-rt::Graphics drawn(const std::function<void(rt::Graphics&)>& draw) {
-    rt::Graphics g;
-    draw(g);
-    return g;
-}
-
 std::string z(int n) {
     return "z" + std::to_string(n);
 }
