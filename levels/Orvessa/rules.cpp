@@ -112,14 +112,9 @@ const LevelRules kRules = makeRules();
 
 // The board: nineteen places along the bar, in the order of objarr.
 std::vector<BoardItemArt> boardItems() {
-    std::vector<BoardItemArt> out;
-    const auto& order = kRules.objarr;
-    for (size_t i = 0; i < order.size(); ++i)
-        out.push_back({.name = order[i],
-                       .x = boardX(int(i)),
-                       .y = kBoardY,
-                       .draw = art::itemDrawing(order[i], art::kBoardScale)});
-    return out;
+    return itemsInARow(
+        kRules.objarr, boardX(0), boardX(1) - boardX(0), kBoardY,
+        [](const std::string& name) { return art::itemDrawing(name, art::kBoardScale); });
 }
 
 }  // namespace

@@ -139,11 +139,7 @@ std::vector<BoardItemArt> boardItems() {
         {"ice", art::ice},
         {"key", art::key},
     };
-    std::vector<BoardItemArt> out;
-    for (size_t i = 0; i < items.size(); ++i)
-        out.push_back(
-            {.name = items[i].first, .x = 36 + 52.0 * double(i), .y = 40, .draw = items[i].second});
-    return out;
+    return itemsInARow(items, 36, 52, 40);
 }
 
 }  // namespace

@@ -106,13 +106,8 @@ const LevelRules kRules{
 
 // The board: fifteen places along the shelf, in the order of objarr.
 std::vector<BoardItemArt> boardItems() {
-    std::vector<BoardItemArt> out;
-    for (size_t i = 0; i < kBoardOrder.size(); ++i)
-        out.push_back({.name = kBoardOrder[i],
-                       .x = 36 + 52.0 * double(i),
-                       .y = 40,
-                       .draw = art::item(kBoardOrder[i], 0.8)});
-    return out;
+    return itemsInARow(kBoardOrder, 36, 52, 40,
+                       [](const std::string& name) { return art::item(name, 0.8); });
 }
 
 }  // namespace

@@ -98,11 +98,7 @@ std::vector<BoardItemArt> boardItems() {
         {"paper", art::paper},     {"bait", art::fishBait}, {"key1", art::key1},
         {"bait1", art::bait},
     };
-    std::vector<BoardItemArt> out;
-    for (size_t i = 0; i < items.size(); ++i)
-        out.push_back(
-            {.name = items[i].first, .x = 58 + 76.0 * double(i), .y = 40, .draw = items[i].second});
-    return out;
+    return itemsInARow(items, 58, 76, 40);
 }
 
 }  // namespace

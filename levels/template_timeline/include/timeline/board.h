@@ -2,6 +2,7 @@
 // The item board `board`: one child per item of the level, each at its own home place.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <rt/clip.h>
@@ -25,6 +26,26 @@ struct BoardItemArt {
     double x = 0, y = 0;  // home place in the board's coordinates
     Drawing draw;
 };
+
+// Items in a row on the board, in the order given: the first at (x0, y), each next `step` to
+// the right.
+inline std::vector<BoardItemArt> itemsInARow(
+    const std::vector<std::pair<std::string, Drawing>>& items, double x0, double step, double y) {
+    std::vector<BoardItemArt> out;
+    for (size_t i = 0; i < items.size(); ++i)
+        out.push_back(
+            {.name = items[i].first, .x = x0 + step * double(i), .y = y, .draw = items[i].second});
+    return out;
+}
+
+// The same, with each item's picture given by `drawingOf(name)`.
+template <class DrawingOf>
+std::vector<BoardItemArt> itemsInARow(const std::vector<std::string>& order, double x0, double step,
+                                      double y, DrawingOf drawingOf) {
+    std::vector<std::pair<std::string, Drawing>> items;
+    for (const auto& name : order) items.emplace_back(name, drawingOf(name));
+    return itemsInARow(items, x0, step, y);
+}
 
 class InventoryBoard : public rt::Clip {
   public:
