@@ -33,17 +33,8 @@ class Watcher {
         rt::Container* b = board();
         ASSERT_NO_FATAL_FAILURE(timeline_test::checkDrag(d_, b));
         if (!b) return;
-        for (size_t i = 0; i < kItems.size(); ++i) {
-            rt::DisplayObject* item = b->getChildByName(kItems[i]);
-            ASSERT_NE(item, nullptr) << kItems[i];
-            if (item == dragged) continue;
-            EXPECT_DOUBLE_EQ(item->x(), 36 + 52.0 * double(i)) << kItems[i] << " is not home";
-            EXPECT_DOUBLE_EQ(item->y(), 40) << kItems[i] << " is not home";
-            auto* standing = level().getChildByName(kItems[i]);
-            if (standing && standing->visible()) {
-                EXPECT_FALSE(item->visible()) << kItems[i] << " both in the scene and on the board";
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(timeline_test::checkHomes(*b, kItems, 36, 52, 40, dragged));
+        timeline_test::checkStanding(level(), *b, kItems);
         timeline_test::checkRewards(level(), *b, kRewards);
         if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
     }

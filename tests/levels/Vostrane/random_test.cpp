@@ -39,13 +39,7 @@ class Watcher {
         rt::Container* b = board();
         ASSERT_NO_FATAL_FAILURE(timeline_test::checkDrag(d_, b));
         if (!b) return;
-        for (int i = 0; i < 10; ++i) {
-            rt::DisplayObject* item = b->getChildByName(kItems[i]);
-            ASSERT_NE(item, nullptr) << kItems[i];
-            if (item == dragged) continue;
-            EXPECT_DOUBLE_EQ(item->x(), 58 + 76.0 * i) << kItems[i] << " is not home";
-            EXPECT_DOUBLE_EQ(item->y(), 40) << kItems[i] << " is not home";
-        }
+        ASSERT_NO_FATAL_FAILURE(timeline_test::checkHomes(*b, kItems, 58, 76, 40, dragged));
         for (auto [container, item] : kRewards) {
             rt::Clip* c = clip(container);
             auto* reward = c ? c->getChildByName(item) : nullptr;

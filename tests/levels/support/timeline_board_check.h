@@ -38,4 +38,35 @@ inline void checkRewards(rt::Container& level, rt::Container& board, RewardList 
     }
 }
 
+// Every item is on the board, and at home unless it is being dragged: a row from (x0, y), each
+// next `step` to the right.
+template <class Names>
+void checkHomes(rt::Container& board, const Names& items, double x0, double step, double y,
+                rt::DisplayObject* dragged) {
+    size_t i = 0;
+    for (const auto& entry : items) {
+        const std::string name(entry);
+        rt::DisplayObject* item = board.getChildByName(name);
+        ASSERT_NE(item, nullptr) << name;
+        if (item != dragged) {
+            EXPECT_DOUBLE_EQ(item->x(), x0 + step * double(i)) << name << " is not home";
+            EXPECT_DOUBLE_EQ(item->y(), y) << name << " is not home";
+        }
+        ++i;
+    }
+}
+
+// A pick-up standing in the scene is never on the board as well.
+template <class Names>
+void checkStanding(rt::Container& level, rt::Container& board, const Names& items) {
+    for (const auto& entry : items) {
+        const std::string name(entry);
+        auto* standing = level.getChildByName(name);
+        if (standing && standing->visible()) {
+            EXPECT_FALSE(board.getChildByName(name)->visible())
+                << name << " both in the scene and on the board";
+        }
+    }
+}
+
 }  // namespace timeline_test
