@@ -11,22 +11,7 @@ namespace pal = artkit::palette;
 
 void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
                double box) {
-    const double gap = box * 0.22;
-    for (size_t i = 0; i < code.size(); ++i) {
-        double bx = x + static_cast<double>(i) * (box + gap);
-        artkit::draw::box(g, bx, y, box, box * 1.2, pal::paper, color, 4, 8);
-        std::string c(1, code[i]);
-        bool unknown = code[i] == '?';
-        rt::TextCmd t{.text = c,
-                      .x = bx + box / 2,
-                      .y = 0,
-                      .size = box * 0.66,
-                      .color = unknown ? pal::stone : pal::ink,
-                      .bold = true,
-                      .align = 1};
-        t.y = y + (box * 1.2 - rt::measureText(t).height) / 2;
-        g.drawText(t);
-    }
+    artkit::draw::codeBoxes(g, x, y, code, color, box, pal::stone);
 }
 
 void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor) {

@@ -1,5 +1,7 @@
 #include "artkit/level_drawing.h"
 
+#include "artkit/palette.h"
+
 namespace artkit::draw {
 
 void box(rt::Graphics& g, double x, double y, double w, double h, uint32_t fill, uint32_t line,
@@ -54,6 +56,24 @@ void text(rt::Graphics& g, const std::string& s, double x, double y, double size
           bool bold, int align) {
     g.drawText(
         {.text = s, .x = x, .y = y, .size = size, .color = color, .bold = bold, .align = align});
+}
+
+void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
+               double box, uint32_t unknownInk) {
+    const double gap = box * 0.22;
+    for (size_t i = 0; i < code.size(); ++i) {
+        double bx = x + static_cast<double>(i) * (box + gap);
+        artkit::draw::box(g, bx, y, box, box * 1.2, palette::paper, color, 4, 8);
+        rt::TextCmd t{.text = std::string(1, code[i]),
+                      .x = bx + box / 2,
+                      .y = 0,
+                      .size = box * 0.66,
+                      .color = code[i] == '?' ? unknownInk : palette::ink,
+                      .bold = true,
+                      .align = 1};
+        t.y = y + (box * 1.2 - rt::measureText(t).height) / 2;
+        g.drawText(t);
+    }
 }
 
 double phase(int frame, int from, int to) {

@@ -26,6 +26,11 @@ void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, do
 void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
           bool bold = false, int align = 0);
 
+// A row of code boxes on paper, one character in each, framed in the colour of the lock they
+// open; a '?' (a digit still to be found) is drawn in `unknownInk`.
+void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
+               double box, uint32_t unknownInk);
+
 // What `fn` draws, as a Graphics of its own.
 template <class F>
 rt::Graphics drawn(F fn) {
