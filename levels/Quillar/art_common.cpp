@@ -15,18 +15,8 @@ void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uin
 }
 
 void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor) {
-    g.lineStyle(0);
-    g.beginLinearFill({{0, wall}, {1, wallDark}}, 0, 0, 0, 300);
-    g.drawRect(0, 0, 800, 300);
-    g.endFill();
-    // wallpaper stripes
-    g.beginFill(pal::white, 0.05);
-    for (int x = 0; x < 800; x += 48) g.drawRect(x, 0, 20, 300);
-    g.endFill();
-    box(g, 0, 296, 800, 14, pal::woodDark);
-    g.beginLinearFill({{0, floor}, {1, pal::woodDark}}, 0, 310, 0, 404);
-    g.drawRect(0, 310, 800, 94);
-    g.endFill();
+    artkit::draw::room(g, wall, wallDark, floor);
+    // floor boards
     g.lineStyle(1.5, pal::woodDark, 0.6);
     for (int y = 330; y < 404; y += 22) {
         g.moveTo(0, y);

@@ -13,17 +13,7 @@ void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uin
 }
 
 void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor) {
-    g.lineStyle(0);
-    g.beginLinearFill({{0, wall}, {1, wallDark}}, 0, 0, 0, 300);
-    g.drawRect(0, 0, 800, 300);
-    g.endFill();
-    g.beginFill(pal::white, 0.05);
-    for (int x = 0; x < 800; x += 48) g.drawRect(x, 0, 20, 300);
-    g.endFill();
-    box(g, 0, 296, 800, 14, pal::woodDark);
-    g.beginLinearFill({{0, floor}, {1, pal::woodDark}}, 0, 310, 0, 404);
-    g.drawRect(0, 310, 800, 94);
-    g.endFill();
+    artkit::draw::room(g, wall, wallDark, floor);
 }
 
 void closeUpBackdrop(rt::Graphics& g, uint32_t wall, uint32_t wallDark) {

@@ -31,6 +31,10 @@ void text(rt::Graphics& g, const std::string& s, double x, double y, double size
 void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
                double box, uint32_t unknownInk);
 
+// A room, 800 x 404: a striped wall from `wall` down to `wallDark`, a skirting board and a
+// floor shading from `floor` to dark wood.
+void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor);
+
 // What `fn` draws, as a Graphics of its own.
 template <class F>
 rt::Graphics drawn(F fn) {
