@@ -26,16 +26,9 @@ const std::pair<const char*, const char*> kRewards[] = {
     {"o2", "p2"},           {"o3", "p3"},         {"o4", "p4"},
     {"inbo", "piece"},      {"icelock", "ice"},   {"ice", "key"}};
 
-class Watcher {
+class Watcher : public timeline_test::LevelView {
   public:
-    explicit Watcher(Driver& d) : d_(d) {}
-
-    rt::Container& level() { return static_cast<rt::Container&>(*d_.loader()->content()); }
-    rt::Clip* clip(const std::string& name) {
-        return dynamic_cast<rt::Clip*>(level().getChildByName(name));
-    }
-    rt::Container* board() { return dynamic_cast<rt::Container*>(level().getChildByName("board")); }
-    std::string label() { return static_cast<rt::Clip&>(level()).currentLabel(); }
+    using LevelView::LevelView;
 
     // A clip of the scene at its final frame whose reward child has been taken.
     bool taken(const char* container, int finalFrame, const char* item) {
@@ -90,7 +83,6 @@ class Watcher {
     }
 
   private:
-    Driver& d_;
     std::set<std::string> spent_;
 };
 

@@ -21,12 +21,9 @@ const std::pair<const char*, const char*> kRewards[] = {
     {"liver", "coin"},   {"strapslock", "straps"}, {"driverlock", "driver"}, {"piecelock", "p2"},
     {"giftlock", "gift"}};
 
-class Watcher {
+class Watcher : public timeline_test::LevelView {
   public:
-    explicit Watcher(Driver& d) : d_(d) {}
-    rt::Container& level() { return static_cast<rt::Container&>(*d_.loader()->content()); }
-    rt::Container* board() { return dynamic_cast<rt::Container*>(level().getChildByName("board")); }
-    std::string label() { return static_cast<rt::Clip&>(level()).currentLabel(); }
+    using LevelView::LevelView;
 
     void check() {
         rt::DisplayObject* dragged = d_.stage().dragged();
@@ -38,9 +35,6 @@ class Watcher {
         timeline_test::checkRewards(level(), *b, kRewards);
         if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
     }
-
-  private:
-    Driver& d_;
 };
 
 void run(unsigned seed, int events, const std::string& upTo) {

@@ -23,16 +23,9 @@ const std::pair<const char*, const char*> kRewards[] = {
     {"bladelock", "blade"},     {"keylock", "key"}, {"box7", "paper"}, {"baitlock", "bait"},
     {"pond", "key1"},           {"bait", "bait1"}};
 
-class Watcher {
+class Watcher : public timeline_test::LevelView {
   public:
-    explicit Watcher(Driver& d) : d_(d) {}
-
-    rt::Container& level() { return static_cast<rt::Container&>(*d_.loader()->content()); }
-    rt::Clip* clip(const std::string& name) {
-        return dynamic_cast<rt::Clip*>(level().getChildByName(name));
-    }
-    rt::Container* board() { return dynamic_cast<rt::Container*>(level().getChildByName("board")); }
-    std::string label() { return static_cast<rt::Clip&>(level()).currentLabel(); }
+    using LevelView::LevelView;
 
     void check() {
         rt::DisplayObject* dragged = d_.stage().dragged();
@@ -50,9 +43,6 @@ class Watcher {
         }
         if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
     }
-
-  private:
-    Driver& d_;
 };
 
 void run(unsigned seed, int events, bool midGame) {

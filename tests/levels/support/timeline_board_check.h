@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "rt/clip.h"
 #include "rt/container.h"
 #include "rt/testing/driver.h"
 
@@ -13,6 +14,21 @@ namespace timeline_test {
 
 // Clips of the scene and the item each offers at its final frame.
 using RewardList = std::span<const std::pair<const char*, const char*>>;
+
+// The loaded level as a walk reads it: its outermost clip, a clip in it, its board, its label.
+class LevelView {
+  public:
+    explicit LevelView(rt::testing::Driver& d) : d_(d) {}
+    rt::Container& level() { return static_cast<rt::Container&>(*d_.loader()->content()); }
+    rt::Clip* clip(const std::string& name) {
+        return dynamic_cast<rt::Clip*>(level().getChildByName(name));
+    }
+    rt::Container* board() { return dynamic_cast<rt::Container*>(level().getChildByName("board")); }
+    std::string label() { return static_cast<rt::Clip&>(level()).currentLabel(); }
+
+  protected:
+    rt::testing::Driver& d_;
+};
 
 // A drag never outlives the board, and only the board's items are dragged.
 inline void checkDrag(rt::testing::Driver& d, rt::Container* board) {
