@@ -1,5 +1,7 @@
 #include "scenes.h"
 
+#include <timeline/scene_art.h>
+
 #include "art.h"
 #include "clips.h"
 #include "places.h"
@@ -13,13 +15,10 @@ void placeScenes(LevelTimeline& lt) {
     lt.placeArtOn("start", drawn(art::startScreen));
     lt.placeArtOn("help", drawn(art::helpScreen));
     lt.placeArtOn("cong", drawn(art::endScreen));
-    for (int p = 1; p <= 4; ++p)
-        lt.placeArtOn("page" + std::to_string(p), drawn([p](rt::Graphics& g) { art::page(g, p); }));
-    for (int n = 1; n <= 20; ++n)
-        lt.placeArtOn("z" + std::to_string(n), drawn([n](rt::Graphics& g) { art::closeUp(g, n); }));
+    placeArtOnEach(lt, "page", 1, 4, art::page);
+    placeArtOnEach(lt, "z", 1, 20, art::closeUp);
 
-    for (int n = 1; n <= 20; ++n)
-        lt.placeHotspot(n, "page" + std::to_string(places::hotspotPage[n]), places::hotspot[n]);
+    placeHotspots(lt, places::hotspotPage, places::hotspot);
 
     // The pictures on the planting sign, in the order the bed takes them.
     const char* order[] = {"tub", "showel", "clay", "shower1", "tree"};

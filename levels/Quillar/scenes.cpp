@@ -1,5 +1,7 @@
 #include "scenes.h"
 
+#include <timeline/scene_art.h>
+
 #include "art.h"
 #include "clips.h"
 #include "places.h"
@@ -8,12 +10,6 @@ namespace quillar {
 
 using namespace timeline;
 using artkit::draw::drawn;
-
-namespace {
-std::string z(int n) {
-    return "z" + std::to_string(n);
-}
-}  // namespace
 
 void placeScenes(LevelTimeline& lt) {
     lt.placeArtOn("start", drawn(art::startScreen));
@@ -25,13 +21,10 @@ void placeScenes(LevelTimeline& lt) {
     lt.placeArtOn("page4", drawn(art::page4));
     lt.placeArtOn("page5", drawn(art::page5));
     lt.placeArtOn("last", drawn(art::lastScene));
-    for (int n = 1; n <= 16; ++n)
-        lt.placeArtOn(z(n), drawn([n](rt::Graphics& g) { art::closeUp(g, n); }));
-    for (int n = 17; n <= 22; ++n)
-        lt.placeArtOn(z(n), drawn([n](rt::Graphics& g) { art::view(g, n); }));
+    placeArtOnEach(lt, "z", 1, 16, art::closeUp);
+    placeArtOnEach(lt, "z", 17, 22, art::view);
 
-    for (int n = 1; n <= 16; ++n)
-        lt.placeHotspot(n, "page" + std::to_string(places::hotspotPage[n]), places::hotspot[n]);
+    placeHotspots(lt, places::hotspotPage, places::hotspot);
 
     const double x = places::clipX, y = places::clipY;
     const char* openerScene[] = {"z1", "z2", "z10", "z11", "z12", "z13", "z19"};

@@ -1,5 +1,7 @@
 #include "scenes.h"
 
+#include <timeline/scene_art.h>
+
 #include "art.h"
 #include "clips.h"
 #include "places.h"
@@ -9,26 +11,16 @@ namespace vostrane {
 using namespace timeline;
 using artkit::draw::drawn;
 
-namespace {
-std::string z(int n) {
-    return "z" + std::to_string(n);
-}
-}  // namespace
-
 void placeScenes(LevelTimeline& lt) {
     lt.placeArtOn("start", drawn(art::startScreen));
     lt.placeArtOn("help", drawn(art::helpScreen));
     lt.placeArtOn("cong", drawn(art::endScreen));
-    for (int n = 1; n <= 6; ++n)
-        lt.placeArtOn("page" + std::to_string(n), drawn([n](rt::Graphics& g) { art::page(g, n); }));
+    placeArtOnEach(lt, "page", 1, 6, art::page);
     lt.placeArtOn("page7", drawn(art::exitScene));
-    for (int n = 1; n <= 15; ++n)
-        lt.placeArtOn(z(n), drawn([n](rt::Graphics& g) { art::closeUp(g, n); }));
-    for (int n = 16; n <= 19; ++n)
-        lt.placeArtOn(z(n), drawn([n](rt::Graphics& g) { art::view(g, n); }));
+    placeArtOnEach(lt, "z", 1, 15, art::closeUp);
+    placeArtOnEach(lt, "z", 16, 19, art::view);
 
-    for (int n = 1; n <= 15; ++n)
-        lt.placeHotspot(n, "page" + std::to_string(places::hotspotPage[n]), places::hotspot[n]);
+    placeHotspots(lt, places::hotspotPage, places::hotspot);
 
     const double x = places::clipX, y = places::clipY;
     for (const auto& l : clips::locks()) WheelLock::placeOn(lt, l.closeUp, l.row, x, y);
