@@ -46,17 +46,8 @@ void run(unsigned seed, int events, bool midGame) {
         playThrough(
             d, [&] { return w.label(); }, "planting");
     }
-    std::set<std::string> labels;
-    int sent = d.randomInput(seed, events, [&] {
-        labels.insert(w.label());
-        w.check();
-    });
-    EXPECT_GT(sent, 0);
-    std::cerr << "screens visited: " << labels.size() << "\n";
-    for (const auto& t : d.traces()) {
-        EXPECT_EQ(t.find("unknown flag"), std::string::npos) << t;
-        EXPECT_EQ(t.find("unknown label"), std::string::npos) << t;
-    }
+    EXPECT_GT(timeline_test::randomWalk(d, seed, events, w), 0);
+    timeline_test::expectNoTrace(d, {"unknown flag", "unknown label"});
 }
 
 TEST(OrvessaRandomInput, BoardInvariantsHoldFromTheTitle) {

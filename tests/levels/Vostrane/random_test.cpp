@@ -55,14 +55,8 @@ void run(unsigned seed, int events, bool midGame) {
             d, [&] { return w.label(); }, "pond");
     }
     std::cerr << "vostrane random input: seed " << seed << "\n";
-    std::set<std::string> labels;
-    int sent = d.randomInput(seed, events, [&] {
-        labels.insert(w.label());
-        w.check();
-    });
-    EXPECT_EQ(sent, events);
-    std::cerr << "screens visited: " << labels.size() << "\n";
-    for (const auto& t : d.traces()) EXPECT_EQ(t.find("unknown flag"), std::string::npos) << t;
+    EXPECT_EQ(timeline_test::randomWalk(d, seed, events, w), events);
+    timeline_test::expectNoTrace(d, {"unknown flag"});
 }
 
 TEST(VostraneRandomInput, BoardInvariantsHoldFromTheTitle) {

@@ -2,6 +2,9 @@
 // Checks on a timeline level's item board that hold after any input.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <iostream>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -29,6 +32,25 @@ class LevelView {
   protected:
     rt::testing::Driver& d_;
 };
+
+// `events` random pointer events from `seed`, with `watch.check()` after each; says how many
+// screens the walk saw and returns how many events were sent.
+template <class Watch>
+int randomWalk(rt::testing::Driver& d, unsigned seed, int events, Watch& watch) {
+    std::set<std::string> labels;
+    int sent = d.randomInput(seed, events, [&] {
+        labels.insert(watch.label());
+        watch.check();
+    });
+    std::cerr << "screens visited: " << labels.size() << "\n";
+    return sent;
+}
+
+// No trace of the run names any of `unwanted`.
+inline void expectNoTrace(rt::testing::Driver& d, std::initializer_list<const char*> unwanted) {
+    for (const auto& t : d.traces())
+        for (const char* u : unwanted) EXPECT_EQ(t.find(u), std::string::npos) << t;
+}
 
 // A drag never outlives the board, and only the board's items are dragged.
 inline void checkDrag(rt::testing::Driver& d, rt::Container* board) {
