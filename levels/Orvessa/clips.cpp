@@ -1,6 +1,16 @@
 #include "clips.h"
 
+#include <timeline/assembly_board.h>
+#include <timeline/inner_clip_target.h>
+#include <timeline/pickup_clip.h>
+#include <timeline/picture.h>
+#include <timeline/placed.h>
+#include <timeline/socket_board.h>
+#include <timeline/stepped_target.h>
+#include <timeline/use_target.h>
+
 #include "art.h"
+#include "places.h"
 
 namespace orvessa::clips {
 
@@ -19,14 +29,26 @@ Reward reward(const std::string& name, double x, double y) {
 }
 
 // A pick-up answers its click with `fun_<item>`.
-PickUpPlace pickUp(const std::string& name, std::string scene, double x, double y) {
-    return {{.name = name, .draw = art::offeredDrawing(name), .handler = "fun_" + name},
-            std::move(scene),
-            x,
-            y};
+Placed<PickUpRow> pickUp(const std::string& name, const char* scene, double x, double y) {
+    return {.on = scene,
+            .at = {x, y},
+            .row = {.name = name, .draw = art::offeredDrawing(name), .handler = "fun_" + name}};
 }
 
-const std::vector<PickUpPlace> kPickUps{
+// The pictures on the planting sign, in the order the bed takes them; clicks pass through.
+std::vector<Placed<PictureRow>> signs() {
+    const char* order[] = {"tub", "showel", "clay", "shower1", "tree"};
+    std::vector<Placed<PictureRow>> rows;
+    for (int i = 1; i <= 5; ++i)
+        rows.push_back({.on = "page2",
+                        .at = art::signPlace(i),
+                        .row = {.name = "sign" + std::to_string(i),
+                                .draw = art::itemDrawing(order[i - 1], art::kSignScale),
+                                .mouseEnabled = false}});
+    return rows;
+}
+
+const std::vector<Placed<PickUpRow>> kPickUps{
     pickUp("l1", "z1", 470, 300),      pickUp("brush", "z2", 400, 196),
     pickUp("c2", "z3", 400, 150),      pickUp("l2", "z4", 300, 290),
     pickUp("l3", "z5", 520, 300),      pickUp("tub", "z6", 400, 170),
@@ -36,54 +58,57 @@ const std::vector<PickUpPlace> kPickUps{
     pickUp("clay", "z20", 400, 250),
 };
 
-const std::vector<TargetPlace> kUseTargets{
-    {{.name = "mud",
-      .doneFlag = "brush_hitted",
-      .finalFrame = 25,
-      .reward = reward("fruit", 0, 10),
-      .draw = art::mudBrushed},
-     "z9"},
-    {{.name = "pot",
-      .doneFlag = "hammer_hitted",
-      .finalFrame = 33,
-      .reward = reward("wheel", 0, 20),
-      .draw = art::potBreaking},
-     "z14"},
-    {{.name = "tap",
-      .doneFlag = "shower_hitted",
-      .finalFrame = 121,
-      .reward = reward("shower1", 60, 90),
-      .draw = art::tapFilling},
-     "z17"},
+const std::vector<Placed<UseTargetRow>> kUseTargets{
+    {.on = "z9",
+     .row = {.name = "mud",
+             .doneFlag = "brush_hitted",
+             .finalFrame = 25,
+             .reward = reward("fruit", 0, 10),
+             .draw = art::mudBrushed}},
+    {.on = "z14",
+     .row = {.name = "pot",
+             .doneFlag = "hammer_hitted",
+             .finalFrame = 33,
+             .reward = reward("wheel", 0, 20),
+             .draw = art::potBreaking}},
+    {.on = "z17",
+     .row = {.name = "tap",
+             .doneFlag = "shower_hitted",
+             .finalFrame = 121,
+             .reward = reward("shower1", 60, 90),
+             .draw = art::tapFilling}},
 };
 
-LeafPileRow makeLeaves() {
-    LeafPileRow row{.name = "leaves",
-                    .leafFrames = art::kLeafFrames,
-                    .finalFrame = 15,
-                    .reward = reward("stick", 0, 64),
-                    .draw = art::leafPile};
+// The leaf pile: each leaf lands in its own socket.
+Placed<SocketBoardRow> leaves() {
+    SocketBoardRow row{.name = "leaves",
+                       .socketFrames = art::kLeafFrames,
+                       .finalFrame = 15,
+                       .reward = reward("stick", 0, 64),
+                       .draw = art::leafPile};
     for (int k = 1; k <= 5; ++k) {
         rt::Point p = art::pileLeafPlace(k);
-        row.leaves.push_back({.name = "l" + std::to_string(k),
-                              .x = p.x,
-                              .y = p.y,
-                              .draw = [k](rt::Graphics& g, int f) { art::pileLeaf(g, f, k); }});
+        row.sockets.push_back({.name = "l" + std::to_string(k),
+                               .x = p.x,
+                               .y = p.y,
+                               .draw = [k](rt::Graphics& g, int f) { art::pileLeaf(g, f, k); }});
     }
-    return row;
+    return {.on = "z7", .at = {kClipAt.x, kClipAt.y + 20}, .row = std::move(row)};
 }
-const LeafPileRow kLeaves = makeLeaves();
 
-const SquirrelRow kSquirrel{.name = "squirrel",
-                            .doneFlag = "fruit_hitted",
-                            .inner = "squ",
-                            .eatenFlag = "fruit_hit1",
-                            .innerFrames = 30,
-                            .reward = reward("c1", 90, 40),
-                            .draw = art::squirrelStump,
-                            .innerDraw = art::squirrelEating};
+// The squirrel eats the nut in its inner clip `squ`, whose last frame offers the first flower.
+const Placed<InnerClipTargetRow> kSquirrel{.on = "z10",
+                                           .at = {kClipAt.x - 40, kClipAt.y + 20},
+                                           .row = {.name = "squirrel",
+                                                   .doneFlag = "fruit_hitted",
+                                                   .inner = "squ",
+                                                   .finishedFlag = "fruit_hit1",
+                                                   .innerFrames = 30,
+                                                   .reward = reward("c1", 90, 40),
+                                                   .draw = art::squirrelStump,
+                                                   .innerDraw = art::squirrelEating}};
 
-AssemblyBoardRow makeFlower() {
+Placed<AssemblyBoardRow> flower() {
     AssemblyBoardRow row{.name = "flower",
                          .letter = "c",
                          .finalFrame = 15,
@@ -94,52 +119,44 @@ AssemblyBoardRow makeFlower() {
         row.parts.push_back(
             {.name = c, .x = -110.0 + 110 * (k - 1), .y = -4, .draw = item(c, art::kSceneScale)});
     }
-    return row;
+    return {.on = "z13", .at = {kClipAt.x, kClipAt.y + 40}, .row = std::move(row)};
 }
-const AssemblyBoardRow kFlower = makeFlower();
 
-const SteppedTargetRow kHose{.name = "hose",
-                             .totalFrames = 40,
-                             .stops = {{.frame = 1, .leaveFlag = "stick_hitted"},
-                                       {.frame = 30, .label = "end", .leaveFlag = "wheel_hitted"},
-                                       {.frame = 40, .label = "end1"}},
-                             .setsAtEnd = {"clue1_apply"},
-                             .draw = art::hoseMending};
+const Placed<SteppedTargetRow> kHose{
+    .on = "z15",
+    .row = {.name = "hose",
+            .totalFrames = 40,
+            .stops = {{.frame = 1, .leaveFlag = "stick_hitted"},
+                      {.frame = 30, .label = "end", .leaveFlag = "wheel_hitted"},
+                      {.frame = 40, .label = "end1"}},
+            .setsAtEnd = {"clue1_apply"},
+            .draw = art::hoseMending}};
 
-const SteppedTargetRow kDig{
-    .name = "dig",
-    .totalFrames = 490,
-    .stops = {{.frame = 1, .leaveFlag = "tub_hitted"},
-              {.frame = 34, .label = "end", .leaveFlag = "showel_hitted"},
-              {.frame = 158, .label = "end1", .leaveFlag = "clay_hitted"},
-              {.frame = 159, .label = "end2", .leaveFlag = "shower1_hitted"},
-              {.frame = 192, .label = "end3", .leaveFlag = "tree_hitted"},
-              {.frame = 490}},
-    .endsLevel = true,
-    .draw = art::planting};
+const Placed<SteppedTargetRow> kDig{
+    .on = "page2",
+    .at = places::digAt,
+    .row = {.name = "dig",
+            .totalFrames = 490,
+            .stops = {{.frame = 1, .leaveFlag = "tub_hitted"},
+                      {.frame = 34, .label = "end", .leaveFlag = "showel_hitted"},
+                      {.frame = 158, .label = "end1", .leaveFlag = "clay_hitted"},
+                      {.frame = 159, .label = "end2", .leaveFlag = "shower1_hitted"},
+                      {.frame = 192, .label = "end3", .leaveFlag = "tree_hitted"},
+                      {.frame = 490}},
+            .endsLevel = true,
+            .draw = art::planting}};
 
 }  // namespace
 
-const std::vector<PickUpPlace>& pickUps() {
-    return kPickUps;
-}
-const std::vector<TargetPlace>& useTargets() {
-    return kUseTargets;
-}
-const LeafPileRow& leaves() {
-    return kLeaves;
-}
-const SquirrelRow& squirrel() {
-    return kSquirrel;
-}
-const AssemblyBoardRow& flower() {
-    return kFlower;
-}
-const SteppedTargetRow& hose() {
-    return kHose;
-}
-const SteppedTargetRow& dig() {
-    return kDig;
+void placeRoles(LevelTimeline& lt) {
+    place(lt, signs());
+    place(lt, kPickUps);
+    place(lt, kUseTargets);
+    place(lt, leaves());
+    place(lt, kSquirrel);
+    place(lt, flower());
+    place(lt, kHose);
+    place(lt, kDig);
 }
 
 }  // namespace orvessa::clips

@@ -9,23 +9,12 @@ using namespace timeline;
 
 namespace {
 
-std::vector<std::string> flagList() {
-    std::vector<std::string> f;
-    for (const char* item :
-         {"l1", "l2", "l3", "l4", "l5", "c2", "c3", "clay", "tub", "showel", "brush", "tree",
-          "shower", "stick", "fruit", "c1", "hammer", "wheel", "shower1"})
-        f.push_back(std::string(item) + "_taken");
-    for (int k = 1; k <= 5; ++k) {
-        f.push_back("l" + std::to_string(k) + "_hitted");
-        f.push_back("l" + std::to_string(k) + "_hit");
-    }
-    for (const char* name :
-         {"brush_hitted", "stick_hitted", "wheel_hitted", "fruit_hitted", "fruit_hit1", "c1_hitted",
-          "c2_hitted", "c3_hitted", "hammer_hitted", "clue1_apply", "shower_hitted", "tub_hitted",
-          "showel_hitted", "clay_hitted", "shower1_hitted", "tree_hitted"})
-        f.push_back(name);
-    return f;
-}
+// The flags the level's own rows name; the template declares those it glues from item names
+// (`<item>_taken`, the leaves' `_hit` and `_hitted`, the flowers' `c<N>_hitted`).
+const std::vector<std::string> kFlags{
+    "brush_hitted",  "stick_hitted",   "wheel_hitted",  "fruit_hitted", "fruit_hit1",
+    "hammer_hitted", "clue1_apply",    "shower_hitted", "tub_hitted",   "showel_hitted",
+    "clay_hitted",   "shower1_hitted", "tree_hitted"};
 
 // Rule 1: each leaf lands in its own place of the pile; the first that applies is taken.
 FirstMatch leafRules() {
@@ -57,7 +46,7 @@ LevelRules makeRules() {
     return {
         .variants = {.sound = SoundVariant::PlainPause, .board = BoardVariant::Hover},
         .layout = {.pages = 4, .closeUps = 20, .closeUpFrame = 24, .congFrame = 58},
-        .flags = flagList(),
+        .flags = kFlags,
         .objarr = {"tree", "l1", "l2", "l3", "l4", "l5", "stick", "brush", "fruit", "c1", "c2",
                    "c3", "hammer", "wheel", "shower", "shower1", "clay", "tub", "showel"},
         .useRules =
@@ -124,7 +113,11 @@ const LevelRules& rules() {
 }
 
 LevelContent content() {
-    return {.board = boardItems(), .placeScenes = placeScenes};
+    return {.board = boardItems(),
+            .startScreen = art::startScreen,
+            .helpScreen = art::helpScreen,
+            .endScreen = art::endScreen,
+            .placeScenes = placeScenes};
 }
 
 }  // namespace orvessa

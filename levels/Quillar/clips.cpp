@@ -1,5 +1,14 @@
 #include "clips.h"
 
+#include <timeline/assembly_board.h>
+#include <timeline/click_opener.h>
+#include <timeline/ending_clip.h>
+#include <timeline/picture.h>
+#include <timeline/placed.h>
+#include <timeline/stepped_target.h>
+#include <timeline/use_target.h>
+#include <timeline/wheel_lock.h>
+
 #include "art.h"
 
 namespace quillar::clips {
@@ -28,47 +37,54 @@ Animation safeArt(int finalFrame, uint32_t color, std::string plate, std::string
 }
 
 // ClickOpeners: open flag, final frame, reward child and the flags its pick-up sets.
-const std::vector<ClickOpenerRow> kOpeners{
-    {.name = "box",
-     .openFlag = "box_open",
-     .finalFrame = 16,
-     .reward = {.item = "milk", .x = 0, .y = -44, .scale = 1.35, .draw = art::milk},
-     .draw = art::boxOpening},
-    {.name = "box1",
-     .openFlag = "box1_open",
-     .finalFrame = 10,
-     .reward = {.item = "knife", .x = 0, .y = -42, .scale = 1.6, .draw = art::knife},
-     .draw = art::chestOpening},
-    {.name = "o1",
-     .openFlag = "o1_open",
-     .finalFrame = 13,
-     .reward = {.item = "p1", .x = 14, .y = 0, .scale = 1.6, .draw = partArt(1)},
-     .draw = cupboardArt(0xC0392B)},
-    {.name = "o2",
-     .openFlag = "o2_open",
-     .finalFrame = 13,
-     .reward = {.item = "p2", .x = 14, .y = 0, .scale = 1.6, .draw = partArt(2)},
-     .draw = cupboardArt(0x1F5F6B)},
-    {.name = "o3",
-     .openFlag = "o3_open",
-     .finalFrame = 13,
-     .reward = {.item = "p3", .x = 14, .y = 0, .scale = 1.6, .draw = partArt(3)},
-     .draw = cupboardArt(0xD9A441)},
-    {.name = "o4",
-     .openFlag = "o4_open",
-     .finalFrame = 13,
-     .reward = {.item = "p4", .x = 14, .y = 0, .scale = 1.6, .draw = partArt(4)},
-     .draw = cupboardArt(0x4E8B3A)},
-    {.name = "bowl",
-     .openFlag = "bowl_open",
-     .finalFrame = 36,
-     .reward = {.item = "handle",
-                .x = 0,
-                .y = -16,
-                .scale = 1.8,
-                .draw = art::handle,
-                .alsoSets = {"handle1_hitted"}},
-     .draw = art::bowlOpening},
+const std::vector<Placed<ClickOpenerRow>> kOpeners{
+    {.on = "z1",
+     .row = {.name = "box",
+             .openFlag = "box_open",
+             .finalFrame = 16,
+             .reward = {.item = "milk", .x = 0, .y = -44, .scale = 1.35, .draw = art::milk},
+             .draw = art::boxOpening}},
+    {.on = "z2",
+     .row = {.name = "box1",
+             .openFlag = "box1_open",
+             .finalFrame = 10,
+             .reward = {.item = "knife", .x = 0, .y = -42, .scale = 1.6, .draw = art::knife},
+             .draw = art::chestOpening}},
+    {.on = "z10",
+     .row = {.name = "o1",
+             .openFlag = "o1_open",
+             .finalFrame = 13,
+             .reward = {.item = "p1", .x = 14, .y = 0, .scale = 1.6, .draw = partArt(1)},
+             .draw = cupboardArt(0xC0392B)}},
+    {.on = "z11",
+     .row = {.name = "o2",
+             .openFlag = "o2_open",
+             .finalFrame = 13,
+             .reward = {.item = "p2", .x = 14, .y = 0, .scale = 1.6, .draw = partArt(2)},
+             .draw = cupboardArt(0x1F5F6B)}},
+    {.on = "z12",
+     .row = {.name = "o3",
+             .openFlag = "o3_open",
+             .finalFrame = 13,
+             .reward = {.item = "p3", .x = 14, .y = 0, .scale = 1.6, .draw = partArt(3)},
+             .draw = cupboardArt(0xD9A441)}},
+    {.on = "z13",
+     .row = {.name = "o4",
+             .openFlag = "o4_open",
+             .finalFrame = 13,
+             .reward = {.item = "p4", .x = 14, .y = 0, .scale = 1.6, .draw = partArt(4)},
+             .draw = cupboardArt(0x4E8B3A)}},
+    {.on = "z19",
+     .row = {.name = "bowl",
+             .openFlag = "bowl_open",
+             .finalFrame = 36,
+             .reward = {.item = "handle",
+                        .x = 0,
+                        .y = -16,
+                        .scale = 1.8,
+                        .draw = art::handle,
+                        .alsoSets = {"handle1_hitted"}},
+             .draw = art::bowlOpening}},
 };
 
 // WheelLocks: gate flags, answer frames of c1 .. c4, solved flags, final frame, reward and the
@@ -87,9 +103,6 @@ WheelLockRow lock(std::string name, std::vector<std::string> gates, std::vector<
             .color = color,
             .wheelX = -100,
             .wheelY = -46,
-            .wheelW = 44,
-            .wheelH = 84,
-            .wheelGap = 8,
             .draw = safeArt(finalFrame, color, std::move(plate), std::move(hint))};
 }
 
@@ -102,93 +115,103 @@ Reward lockReward(std::string item, Drawing draw, std::vector<std::string> consu
             .consumes = std::move(consumes)};
 }
 
-const std::vector<LockRow> kLocks{
-    {"z4", lock("glasslock", {"clue1_seen"}, {26, 1, 1, 13}, {"clue1_apply"}, 12,
-                lockReward("glass", art::glass, {"paper"}), art::kGlassLock, letterFaces(),
-                "teal cabinet: letters")},
-    {"z6", lock("lenslock", {"clue2_seen"}, {10, 6, 4, 7}, {"clue2_apply"}, 23,
-                lockReward("lens", art::lens, {}), art::kLensLock, digitFaces(), "brass drawer")},
-    {"z7",
-     lock("remotelock", {"clue3_seen"}, {9, 4, 5, 6}, {"clue3_apply"}, 23,
-          lockReward("remote", art::remote, {"milk"}), art::kRemoteLock, digitFaces(), "red box")},
-    {"z9", lock("bowllock", {"clue4_seen"}, {7, 8, 1, 3}, {"clue4_apply"}, 9,
-                lockReward("bowl", art::bowl, {}), art::kBowlLock, digitFaces(), "green safe")},
-    {"z15",
-     lock("icelock", {"clue5_seen", "clue6_seen"}, {3, 2, 4, 1}, {"clue5_apply", "clue6_apply"}, 12,
-          lockReward("ice", art::ice, {"piece"}), art::kIceLock, digitFaces(), "freezer")},
+const std::vector<Placed<WheelLockRow>> kLocks{
+    {.on = "z4",
+     .row = lock("glasslock", {"clue1_seen"}, {26, 1, 1, 13}, {"clue1_apply"}, 12,
+                 lockReward("glass", art::glass, {"paper"}), art::kGlassLock, letterFaces(),
+                 "teal cabinet: letters")},
+    {.on = "z6",
+     .row = lock("lenslock", {"clue2_seen"}, {10, 6, 4, 7}, {"clue2_apply"}, 23,
+                 lockReward("lens", art::lens, {}), art::kLensLock, digitFaces(), "brass drawer")},
+    {.on = "z7",
+     .row = lock("remotelock", {"clue3_seen"}, {9, 4, 5, 6}, {"clue3_apply"}, 23,
+                 lockReward("remote", art::remote, {"milk"}), art::kRemoteLock, digitFaces(),
+                 "red box")},
+    {.on = "z9",
+     .row = lock("bowllock", {"clue4_seen"}, {7, 8, 1, 3}, {"clue4_apply"}, 9,
+                 lockReward("bowl", art::bowl, {}), art::kBowlLock, digitFaces(), "green safe")},
+    {.on = "z15",
+     .row =
+         lock("icelock", {"clue5_seen", "clue6_seen"}, {3, 2, 4, 1}, {"clue5_apply", "clue6_apply"},
+              12, lockReward("ice", art::ice, {"piece"}), art::kIceLock, digitFaces(), "freezer")},
 };
 
-const std::vector<UseTargetRow> kUseTargets{
-    {.name = "wb",
-     .doneFlag = "knife_hitted",
-     .finalFrame = 30,
-     .reward = {.item = "paper", .x = 0, .y = -4, .scale = 2, .draw = art::paper},
-     .draw = art::bundleCut},
-    {.name = "tv",
-     .doneFlag = "remote_hitted",
-     .finalFrame = 4,
-     .setsAtEnd = {"clue4_seen"},
-     .draw = art::tvOn},
-    {.name = "ice",
-     .doneFlag = "handle_hitted",
-     .finalFrame = 30,
-     .reward = {.item = "key",
-                .x = 0,
-                .y = 0,
-                .scale = 2.2,
-                .draw = art::key,
-                .alsoSets = {"key1_hitted"}},
-     .draw = art::iceBreaking},
+const std::vector<Placed<UseTargetRow>> kUseTargets{
+    {.on = "z3",
+     .row = {.name = "wb",
+             .doneFlag = "knife_hitted",
+             .finalFrame = 30,
+             .reward = {.item = "paper", .x = 0, .y = -4, .scale = 2, .draw = art::paper},
+             .draw = art::bundleCut}},
+    {.on = "z8",
+     .row = {.name = "tv",
+             .doneFlag = "remote_hitted",
+             .finalFrame = 4,
+             .setsAtEnd = {"clue4_seen"},
+             .draw = art::tvOn}},
+    {.on = "z22",
+     .row = {.name = "ice",
+             .doneFlag = "handle_hitted",
+             .finalFrame = 30,
+             .reward = {.item = "key",
+                        .x = 0,
+                        .y = 0,
+                        .scale = 2.2,
+                        .draw = art::key,
+                        .alsoSets = {"key1_hitted"}},
+             .draw = art::iceBreaking}},
 };
 
-const SteppedTargetRow kMilk{
-    .name = "milk",
-    .totalFrames = 78,
-    .stops = {{.frame = 1, .leaveFlag = "glass_hitted"},
-              {.frame = 63, .label = "end", .leaveFlag = "lens_hitted"},
-              {.frame = 78, .label = "end1"}},
-    .setsAtEnd = {"clue3_seen"},
-    .draw = art::milkGlass,
-};
+const Placed<SteppedTargetRow> kMilk{
+    .on = "z18",
+    .row = {
+        .name = "milk",
+        .totalFrames = 78,
+        .stops = {{.frame = 1, .leaveFlag = "glass_hitted"},
+                  {.frame = 63, .label = "end", .leaveFlag = "lens_hitted"},
+                  {.frame = 78, .label = "end1"}},
+        .setsAtEnd = {"clue3_seen"},
+        .draw = art::milkGlass,
+    }};
 
-const AssemblyBoardRow kInbo{
-    .name = "inbo",
-    .letter = "p",
-    .parts = {{"p1", -42, -42, 1.9, partArt(1)},
-              {"p2", 42, -42, 1.9, partArt(2)},
-              {"p3", -42, 42, 1.9, partArt(3)},
-              {"p4", 42, 42, 1.9, partArt(4)}},
-    .finalFrame = 2,
-    .reward = {.item = "piece",
-               .x = 200,
-               .y = 0,
-               .scale = 1.8,
-               .draw = art::piece,
-               .clearsLock = "close_ban4"},
-    .draw = art::inlayBoard,
-};
+const Placed<AssemblyBoardRow> kInbo{.on = "z20",
+                                     .at = {kClipAt.x - 60, kClipAt.y + 10},
+                                     .row = {
+                                         .name = "inbo",
+                                         .letter = "p",
+                                         .parts = {{"p1", -42, -42, 1.9, partArt(1)},
+                                                   {"p2", 42, -42, 1.9, partArt(2)},
+                                                   {"p3", -42, 42, 1.9, partArt(3)},
+                                                   {"p4", 42, 42, 1.9, partArt(4)}},
+                                         .finalFrame = 2,
+                                         .reward = {.item = "piece",
+                                                    .x = 200,
+                                                    .y = 0,
+                                                    .scale = 1.8,
+                                                    .draw = art::piece,
+                                                    .clearsLock = "close_ban4"},
+                                         .draw = art::inlayBoard,
+                                     }};
 
-const EndingClipRow kExit1{.name = "exit1", .lastFrame = 60, .waits = true, .draw = art::escape};
+// The door "z16" takes the key; the escape through it ends the level.
+const rt::Point kDoorAt{kClipAt.x, kClipAt.y - 8};
+const Placed<PictureRow> kFinalExit{
+    .on = "z16", .at = kDoorAt, .row = {.name = "final_exit", .draw = art::exitDoor}};
+const Placed<EndingClipRow> kExit1{
+    .on = "last",
+    .at = kDoorAt,
+    .row = {.name = "exit1", .lastFrame = 60, .waits = true, .draw = art::escape}};
 
 }  // namespace
 
-const std::vector<ClickOpenerRow>& openers() {
-    return kOpeners;
-}
-const std::vector<LockRow>& locks() {
-    return kLocks;
-}
-const std::vector<UseTargetRow>& useTargets() {
-    return kUseTargets;
-}
-const SteppedTargetRow& milk() {
-    return kMilk;
-}
-const AssemblyBoardRow& inbo() {
-    return kInbo;
-}
-const EndingClipRow& exit1() {
-    return kExit1;
+void placeRoles(LevelTimeline& lt) {
+    place(lt, kOpeners);
+    place(lt, kUseTargets);
+    place(lt, kLocks);
+    place(lt, kMilk);
+    place(lt, kInbo);
+    place(lt, kFinalExit);
+    place(lt, kExit1);
 }
 
 }  // namespace quillar::clips

@@ -17,16 +17,13 @@ const LevelRules kRules{
                .closeUpFrame = 25,
                .innerViewFrame = 49,
                .congFrame = 59},
-    .flags = {"milk_taken",   "knife_taken",    "paper_taken",  "glass_taken",   "lens_taken",
-              "remote_taken", "bowl_taken",     "p1_taken",     "p2_taken",      "p3_taken",
-              "p4_taken",     "handle_taken",   "piece_taken",  "ice_taken",     "key_taken",
-              "box_open",     "box1_open",      "o1_open",      "o2_open",       "o3_open",
-              "o4_open",      "bowl_open",      "knife_hitted", "remote_hitted", "glass_hitted",
-              "lens_hitted",  "handle_hitted",  "p1_hitted",    "p2_hitted",     "p3_hitted",
-              "p4_hitted",    "handle1_hitted", "key1_hitted",  "clue1_seen",    "clue2_seen",
-              "clue3_seen",   "clue4_seen",     "clue5_seen",   "clue6_seen",    "clue1_apply",
-              "clue2_apply",  "clue3_apply",    "clue4_apply",  "clue5_apply",   "clue6_apply",
-              "close_ban4"},
+    // The template declares the flags it glues from item names: `<item>_taken`, `p<N>_hitted`.
+    .flags = {"box_open",    "box1_open",     "o1_open",        "o2_open",       "o3_open",
+              "o4_open",     "bowl_open",     "knife_hitted",   "remote_hitted", "glass_hitted",
+              "lens_hitted", "handle_hitted", "handle1_hitted", "key1_hitted",   "clue1_seen",
+              "clue2_seen",  "clue3_seen",    "clue4_seen",     "clue5_seen",    "clue6_seen",
+              "clue1_apply", "clue2_apply",   "clue3_apply",    "clue4_apply",   "clue5_apply",
+              "clue6_apply", "close_ban4"},
     .returnFields = {"currFrame", "preFrame", "preFrame1", "preFrame3", "preFrame4", "preFrame5"},
     .objarr = {"milk", "knife", "paper", "glass", "lens", "remote", "bowl", "p1", "p2", "p3", "p4",
                "handle", "piece", "ice", "key"},
@@ -149,7 +146,11 @@ const LevelRules& rules() {
 }
 
 LevelContent content() {
-    return {.board = boardItems(), .placeScenes = placeScenes};
+    return {.board = boardItems(),
+            .startScreen = art::startScreen,
+            .helpScreen = art::helpScreen,
+            .endScreen = art::endScreen,
+            .placeScenes = placeScenes};
 }
 
 }  // namespace quillar

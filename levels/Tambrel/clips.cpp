@@ -2,7 +2,11 @@
 
 #include <artkit/palette.h>
 
+#include <timeline/picture.h>
+#include <timeline/placed.h>
+
 #include "art.h"
+#include "places.h"
 
 namespace tambrel::clips {
 
@@ -32,24 +36,26 @@ ClickOpenerRow opener(std::string name, int finalFrame, Reward r) {
             .draw = art::opener(name, finalFrame)};
 }
 
-const std::vector<InScene<ClickOpenerRow>> kOpeners{
-    {"z1", opener("box", 9, reward("teddy", "fun_teddy", 0, -30))},
-    {"z7", opener("book", 15, reward("h1", "fun_h1", 0, -10))},
-    {"z9", opener("ball", 15, reward("h3", "fun_h3", 0, -10))},
-    {"z12", opener("door", 15, reward("r3", "fun_r3", 0, 20))},
-    {"z19",
-     [] {
-         ClickOpenerRow row = opener("gift", 22, reward("copter", "fun_copter", 0, -20));
-         row.reward.alsoSets = {"copter_hitted"};
-         return row;
-     }()},
+const std::vector<Placed<ClickOpenerRow>> kOpeners{
+    {.on = "z1", .row = opener("box", 9, reward("teddy", "fun_teddy", 0, -30))},
+    {.on = "z7", .row = opener("book", 15, reward("h1", "fun_h1", 0, -10))},
+    {.on = "z9", .row = opener("ball", 15, reward("h3", "fun_h3", 0, -10))},
+    {.on = "z12", .row = opener("door", 15, reward("r3", "fun_r3", 0, 20))},
+    {.on = "z19",
+     .row =
+         [] {
+             ClickOpenerRow row = opener("gift", 22, reward("copter", "fun_copter", 0, -20));
+             row.reward.alsoSets = {"copter_hitted"};
+             return row;
+         }()},
 };
 
 WheelLockRow lock(std::string name, std::string plate, std::vector<std::string> gates,
                   std::vector<int> answer, std::string solved, int finalFrame, Reward r,
                   uint32_t color) {
-    const double w = 44, gap = 8;
-    const double total = double(answer.size()) * (w + gap) - gap;
+    const WheelLockRow wheels{};  // the template's wheel size
+    const double total =
+        double(answer.size()) * (wheels.wheelW + wheels.wheelGap) - wheels.wheelGap;
     return {.name = std::move(name),
             .gates = std::move(gates),
             .answer = std::move(answer),
@@ -60,37 +66,38 @@ WheelLockRow lock(std::string name, std::string plate, std::vector<std::string> 
             .color = color,
             .wheelX = -total / 2,
             .wheelY = -36,
-            .wheelW = w,
-            .wheelH = 84,
-            .wheelGap = gap,
             .draw = art::lockCase(plate, finalFrame, color)};
 }
 
-const std::vector<InScene<WheelLockRow>> kLocks{
-    {"z2", lock("strapslock", "trunk", {"clue1_seen"}, {2, 3}, "clue1_apply", 13,
-                reward("straps", "straps_fun", 0, 0, {"teddy"}), pal::teal)},
-    {"z3", lock("driverlock", "tool chest", {"clue2_seen"}, {1, 2, 4, 3}, "clue2_apply", 10,
-                reward("driver", "driver_fun", 0, 0, {"straps"}), pal::red)},
-    {"z6", lock("piecelock", "puzzle safe", {"clue3_seen"}, {5, 6, 3, 4}, "clue3_apply", 10,
-                reward("p2", "p2_fun"), pal::leafDark)},
-    {"z15", lock("giftlock", "gift safe", {"cluep1_apply", "cluep2_apply", "cluep3_apply"},
+const std::vector<Placed<WheelLockRow>> kLocks{
+    {.on = "z2",
+     .row = lock("strapslock", "trunk", {"clue1_seen"}, {2, 3}, "clue1_apply", 13,
+                 reward("straps", "straps_fun", 0, 0, {"teddy"}), pal::teal)},
+    {.on = "z3",
+     .row = lock("driverlock", "tool chest", {"clue2_seen"}, {1, 2, 4, 3}, "clue2_apply", 10,
+                 reward("driver", "driver_fun", 0, 0, {"straps"}), pal::red)},
+    {.on = "z6",
+     .row = lock("piecelock", "puzzle safe", {"clue3_seen"}, {5, 6, 3, 4}, "clue3_apply", 10,
+                 reward("p2", "p2_fun"), pal::leafDark)},
+    {.on = "z15",
+     .row = lock("giftlock", "gift safe", {"cluep1_apply", "cluep2_apply", "cluep3_apply"},
                  {5, 3, 2}, "clues_connect", 13,
                  reward("gift", "gift_fun", 0, 0, {"p1", "p2", "p3"}), pal::woodDark)},
 };
 
-const std::vector<InScene<UseTargetRow>> kUseTargets{
-    {"z4",
-     {.name = "cage",
-      .doneFlag = "driver_hitted",
-      .finalFrame = 39,
-      .reward = reward("p1", "p1_fun", 0, 40),
-      .draw = art::cage(39)}},
-    {"z14",
-     {.name = "boar",
-      .doneFlag = "coin_hitted",
-      .finalFrame = 58,
-      .reward = reward("p3", "p3_fun", 0, 60),
-      .draw = art::piggy(58)}},
+const std::vector<Placed<UseTargetRow>> kUseTargets{
+    {.on = "z4",
+     .row = {.name = "cage",
+             .doneFlag = "driver_hitted",
+             .finalFrame = 39,
+             .reward = reward("p1", "p1_fun", 0, 40),
+             .draw = art::cage(39)}},
+    {.on = "z14",
+     .row = {.name = "boar",
+             .doneFlag = "coin_hitted",
+             .finalFrame = 58,
+             .reward = reward("p3", "p3_fun", 0, 60),
+             .draw = art::piggy(58)}},
 };
 
 AssemblyBoardRow board(std::string name, std::string title, std::string letter, int finalFrame,
@@ -108,14 +115,15 @@ AssemblyBoardRow board(std::string name, std::string title, std::string letter, 
             .draw = art::partBoard(title, letter, finalFrame)};
 }
 
-const std::vector<InScene<AssemblyBoardRow>> kBoards{
-    {"z10", board("heli", "helicopter kit", "h", 15, reward("r1", "r1_fun", 0, 120))},
-    {"z13", board("liver", "lever machine", "r", 20, reward("coin", "coin_fun", 0, 120))},
+const std::vector<Placed<AssemblyBoardRow>> kBoards{
+    {.on = "z10", .row = board("heli", "helicopter kit", "h", 15, reward("r1", "r1_fun", 0, 120))},
+    {.on = "z13",
+     .row = board("liver", "lever machine", "r", 20, reward("coin", "coin_fun", 0, 120))},
 };
 
-const std::vector<InScene<PickUpRow>> kPickUps{
-    {"z8", {.name = "h2", .draw = art::offered("h2"), .handler = "fun_h2"}},
-    {"z11", {.name = "r2", .draw = art::offered("r2"), .handler = "fun_r2"}},
+const std::vector<Placed<PickUpRow>> kPickUps{
+    {.on = "z8", .row = {.name = "h2", .draw = art::offered("h2"), .handler = "fun_h2"}},
+    {.on = "z11", .row = {.name = "r2", .draw = art::offered("r2"), .handler = "fun_r2"}},
 };
 
 ClueCardRow makeInbo() {
@@ -130,33 +138,38 @@ ClueCardRow makeInbo() {
     return row;
 }
 
-const ClueCardRow kInbo = makeInbo();
+const Placed<ClueCardRow> kInbo{.on = "z18", .row = makeInbo()};
 
-const EndingClipRow kCopter1{
-    .name = "copter1", .lastFrame = 184, .shownFlag = "copter1_hitted", .draw = art::landing(184)};
+// The landing pad on "page6" takes the helicopter, which lands there and ends the level.
+const rt::Point kLandAt{places::landX, places::landY};
+const std::vector<Placed<PictureRow>> kPictures{
+    {.on = "start",
+     .at = {400, 290},
+     .row = {.name = "title_copter", .draw = art::item("copter", 3)}},
+    {.on = "z16", .at = {320, 200}, .row = {.name = "teddy_view", .draw = art::item("teddy", 4.5)}},
+    {.on = "z17", .at = {320, 200}, .row = {.name = "straps_view", .draw = art::item("straps", 4)}},
+};
+const Placed<PictureRow> kLand{
+    .on = "page6", .at = kLandAt, .row = {.name = "land", .draw = art::landingPad}};
+const Placed<EndingClipRow> kCopter1{.on = "page6",
+                                     .at = kLandAt,
+                                     .row = {.name = "copter1",
+                                             .lastFrame = 184,
+                                             .shownFlag = "copter1_hitted",
+                                             .draw = art::landing(184)}};
 
 }  // namespace
 
-const std::vector<InScene<ClickOpenerRow>>& openers() {
-    return kOpeners;
-}
-const std::vector<InScene<WheelLockRow>>& locks() {
-    return kLocks;
-}
-const std::vector<InScene<UseTargetRow>>& useTargets() {
-    return kUseTargets;
-}
-const std::vector<InScene<AssemblyBoardRow>>& boards() {
-    return kBoards;
-}
-const std::vector<InScene<PickUpRow>>& pickUps() {
-    return kPickUps;
-}
-const ClueCardRow& inbo() {
-    return kInbo;
-}
-const EndingClipRow& copter1() {
-    return kCopter1;
+void placeRoles(LevelTimeline& lt) {
+    place(lt, kPictures);
+    place(lt, kOpeners);
+    place(lt, kLocks);
+    place(lt, kUseTargets);
+    place(lt, kBoards);
+    place(lt, kPickUps);
+    place(lt, kInbo);
+    place(lt, kLand);
+    place(lt, kCopter1);
 }
 
 }  // namespace tambrel::clips

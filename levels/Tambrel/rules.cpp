@@ -13,23 +13,13 @@ const std::vector<std::string> kBoardOrder{"teddy", "straps", "driver", "p1",   
                                            "h1",    "h2",     "h3",     "r1",   "r2",
                                            "r3",    "coin",   "p3",     "gift", "copter"};
 
-std::vector<std::string> flagList() {
-    std::vector<std::string> f{"box_open",      "teddy_taken",   "clue1_seen",    "clue1_apply",
-                               "straps_taken",  "clue2_seen",    "clue2_apply",   "driver_taken",
-                               "driver_hitted", "p1_taken",      "clue3_seen",    "clue3_apply",
-                               "p2_taken",      "book_open",     "h1_taken",      "h2_taken",
-                               "ball_open",     "h3_taken",      "r1_taken",      "r2_taken",
-                               "door_open",     "r3_taken",      "coin_taken",    "coin_hitted",
-                               "p3_taken",      "clues_connect", "gift_taken",    "gift_open",
-                               "copter_taken",  "copter_hitted", "copter1_hitted"};
-    for (const char* letter : {"h", "r", "p"})
-        for (int k = 1; k <= 3; ++k) f.push_back(letter + std::to_string(k) + "_hitted");
-    for (int k = 1; k <= 3; ++k) {
-        f.push_back("cluep" + std::to_string(k) + "_seen");
-        f.push_back("cluep" + std::to_string(k) + "_apply");
-    }
-    return f;
-}
+// The flags the level's own rows name; the template declares those it glues from names
+// (`<item>_taken`, the parts' `<letter><N>_hitted`, the cards' `cluep<N>_seen` and `_apply`).
+const std::vector<std::string> kFlags{
+    "box_open",      "clue1_seen",    "clue1_apply",   "clue2_seen",
+    "clue2_apply",   "driver_hitted", "clue3_seen",    "clue3_apply",
+    "book_open",     "ball_open",     "door_open",     "coin_hitted",
+    "clues_connect", "gift_open",     "copter_hitted", "copter1_hitted"};
 
 ItemUseRule use(std::string label, std::string item, std::string target) {
     return {.label = std::move(label),
@@ -55,7 +45,7 @@ const LevelRules kRules{
     .variants = {.sound = SoundVariant::MutingPause, .board = BoardVariant::Inventory},
     .layout =
         {.pages = 6, .closeUps = 15, .closeUpFrame = 24, .innerViewFrame = 54, .congFrame = 68},
-    .flags = flagList(),
+    .flags = kFlags,
     .returnFields = {"currFrame", "preFrame", "preFrame1", "preFrame2"},
     .objarr = kBoardOrder,
     .innerViews =
@@ -117,7 +107,11 @@ const LevelRules& rules() {
 }
 
 LevelContent content() {
-    return {.board = boardItems(), .placeScenes = placeScenes};
+    return {.board = boardItems(),
+            .startScreen = art::startScreen,
+            .helpScreen = art::helpScreen,
+            .endScreen = art::endScreen,
+            .placeScenes = placeScenes};
 }
 
 }  // namespace tambrel

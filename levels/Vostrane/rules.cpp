@@ -27,14 +27,13 @@ const LevelRules kRules{
                .closeUpFrame = 25,
                .innerViewFrame = 55,
                .congFrame = 69},
-    .flags = {"scissor_taken", "wood_taken",     "book_taken",   "magnet_taken", "blade_taken",
-              "key_taken",     "paper_taken",    "bait_taken",   "key1_taken",   "bait1_taken",
-              "bait1_hitted",  "scissor_hitted", "blade_hitted", "key_hitted",   "bait2_hitted",
-              "key1_hitted",   "magnet_hitted",  "c0_hitted",    "c1_hitted",    "c2_hitted",
-              "c3_hitted",     "c4_hitted",      "c5_hitted",    "book_open",    "paper_open",
-              "clue1_seen",    "clue2_seen",     "clue3_seen",   "clue4_seen",   "clue5_seen",
-              "clue6_seen",    "clue7_seen",     "clue8_seen",   "clue1_apply",  "clue2_apply",
-              "clue3_apply",   "clue6_apply",    "clue7_apply",  "clue8_apply",  "pass_entered"},
+    // The template declares the flags it glues from names: `<item>_taken`, the panel's
+    // `c<N>_hitted`.
+    .flags = {"bait1_hitted", "scissor_hitted", "blade_hitted", "key_hitted",  "bait2_hitted",
+              "key1_hitted",  "magnet_hitted",  "book_open",    "paper_open",  "clue1_seen",
+              "clue2_seen",   "clue3_seen",     "clue4_seen",   "clue5_seen",  "clue6_seen",
+              "clue7_seen",   "clue8_seen",     "clue1_apply",  "clue2_apply", "clue3_apply",
+              "clue6_apply",  "clue7_apply",    "clue8_apply",  "pass_entered"},
     .returnFields = {"currFrame", "preFrame", "preFrame2", "preFrame3"},
     .objarr = {"scissor", "wood", "book", "magnet", "blade", "key", "paper", "bait", "key1",
                "bait1"},
@@ -108,7 +107,11 @@ const LevelRules& rules() {
 }
 
 LevelContent content() {
-    return {.board = boardItems(), .placeScenes = placeScenes};
+    return {.board = boardItems(),
+            .startScreen = art::startScreen,
+            .helpScreen = art::helpScreen,
+            .endScreen = art::endScreen,
+            .placeScenes = placeScenes};
 }
 
 }  // namespace vostrane

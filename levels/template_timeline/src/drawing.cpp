@@ -1,5 +1,7 @@
 #include "timeline/drawing.h"
 
+#include "timeline/picture.h"
+
 namespace timeline {
 
 void placeAnimation(rt::Clip& clip, int frames, const Animation& draw) {
@@ -16,6 +18,18 @@ rt::DisplayObjectPtr makePicture(const Drawing& draw, std::string name) {
     if (draw) draw(clip->graphics());
     clip->setName(std::move(name));
     return clip;
+}
+
+rt::DisplayObjectPtr makeRole(const PictureRow& row) {
+    auto picture = rt::make<rt::Clip>(1);
+    if (row.draw) row.draw(picture->graphics());
+    if (row.scale != 1) picture->setScale(row.scale);
+    if (!row.mouseEnabled) picture->setMouseEnabled(false);
+    return picture;
+}
+
+RoleFacts facts(const PictureRow&) {
+    return {};
 }
 
 }  // namespace timeline

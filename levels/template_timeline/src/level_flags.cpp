@@ -14,6 +14,10 @@ LevelFlags::LevelFlags(const std::vector<std::string>& names) {
     for (const auto& n : names) values_.emplace(n, false);
 }
 
+void LevelFlags::declare(const std::string& name) {
+    values_.emplace(name, false);
+}
+
 bool LevelFlags::has(std::string_view name) const {
     return values_.find(name) != values_.end();
 }

@@ -5,19 +5,11 @@
 #include <rt/synth.h>
 #include <rt/trace.h>
 
-#include "timeline/zoom_hotspot.h"
+#include "timeline/validate.h"
 
 namespace timeline {
 
 namespace {
-// bg_frame is taken only on these labels, whatever the level's page count.
-bool isBgPage(const std::string& label) {
-    static constexpr const char* kPages[] = {"page1", "page2", "page3", "page4", "page5", "page6"};
-    for (const char* p : kPages)
-        if (label == p) return true;
-    return false;
-}
-
 // The page number of "pageN", or 0.
 int pageNumber(const std::string& label, int pages) {
     if (label.rfind("page", 0) != 0 || label.size() <= 4) return 0;
@@ -59,12 +51,25 @@ std::shared_ptr<LevelTimeline> makeLevel(const LevelRules& rules, const LevelCon
 
 LevelTimeline::LevelTimeline(const LevelRules& rules, const LevelContent& content)
     : rules_(rules), flags_(rules.flags) {
+    for (const auto& f : generatedFlags(rules_)) flags_.declare(f);
     for (const auto& f : rules_.returnFields) returnFields_[f] = 1;
     // The level's library sounds: the music loop soundBg and the click ShootingSound.
     if (rt::hasRuntime()) rt::synth::registerLibrary(rt::runtime().mixer());
     layOutFrames();
+    for (const auto& item : content.board) boardNames_.push_back(item.name);
+    auto screen = [this](const char* label, const Drawing& draw) {
+        if (!draw) return;
+        rt::Graphics g;
+        draw(g);
+        placeArtOn(label, std::move(g));
+    };
+    screen("start", content.startScreen);
+    screen("help", content.helpScreen);
+    screen("cong", content.endScreen);
     if (content.placeScenes) content.placeScenes(*this);
     placeControls(content);
+    faults_ = validate(*this);
+    for (const auto& f : faults_) rt::trace(f);
 }
 
 LevelTimeline::~LevelTimeline() = default;
@@ -126,19 +131,23 @@ void LevelTimeline::placeOn(std::string_view label, std::string name, Factory ma
 
 void LevelTimeline::placeOnFrames(int from, int to, std::string name, Factory make, double x,
                                   double y) {
+    placed_.push_back({.name = name, .from = from, .to = to});
     place(
         {.name = std::move(name), .from = from, .to = to, .x = x, .y = y, .make = std::move(make)});
+}
+
+void LevelTimeline::placeRole(int from, int to, std::string name, Factory make, rt::Point at,
+                              RoleFacts facts) {
+    // The template declares the flags it glues from the row's names.
+    for (const auto& f : facts.generated) flags_.declare(f);
+    placeOnFrames(from, to, name, std::move(make), at.x, at.y);
+    placed_.back().role = true;
+    placed_.back().facts = std::move(facts);
 }
 
 void LevelTimeline::placeArtOn(std::string_view label, rt::Graphics g) {
     int f = frameFor(label);
     if (f) placeArt(f, f, std::move(g));
-}
-
-void LevelTimeline::placeHotspot(int number, std::string_view on, rt::Rect box) {
-    placeOn(
-        on, "btn" + std::to_string(number),
-        [box] { return rt::make<ZoomHotspot>(box.width, box.height); }, box.x, box.y);
 }
 
 // --- state ---
@@ -277,7 +286,8 @@ void LevelTimeline::btn_click_fun(rt::Event& e) {
     auto* hotspot = dynamic_cast<rt::DisplayObject*>(e.currentTarget);
     if (!hotspot || hotspot->name().size() <= 3) return;
     std::string n = hotspot->name().substr(3);
-    if (isBgPage(currentLabel())) bg_frame = currentFrame();
+    // The way down from a close-up leads back to the page it was opened from.
+    if (pageNumber(currentLabel(), rules_.layout.pages)) bg_frame = currentFrame();
     gotoAndStop("z" + n);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The fixture of a timeline level's walkthrough: the module loaded on its title screen, and
-// after each test no trace of a missing flag, label or target.
+// after each test no trace of a missing flag, label or target, nor a fault found by validate.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,8 +25,10 @@ class Walkthrough : public ::testing::Test {
         ASSERT_EQ(d.label(), "start");
     }
     void TearDown() override {
-        for (const auto& t : d.traces())
+        for (const auto& t : d.traces()) {
             for (const auto& u : unwanted_) EXPECT_EQ(t.find(u), std::string::npos) << t;
+            EXPECT_NE(t.rfind("validate: ", 0), 0u) << t;
+        }
     }
     void snap(const std::string& name) {
         if (const char* dir = std::getenv(snapshotEnv_))

@@ -7,7 +7,9 @@
 
 #include <timeline/level_timeline.h>
 #include <timeline/pickup_clip.h>
+#include <timeline/placed.h>
 #include <timeline/stepped_target.h>
+#include <timeline/zoom_hotspot.h>
 
 namespace {
 
@@ -85,23 +87,24 @@ LevelRules rules() {
 void scenes(LevelTimeline& lt) {
     const char* items[] = {"a", "b", "k"};
     for (int i = 0; i < 3; ++i)
-        PickUpClip::placeOn(lt, "page1", {.name = items[i], .draw = square(0x2040C0)}, 100 + i * 70,
-                            100);
-    lt.placeHotspot(1, "page1", {100, 250, 80, 60});
+        place(lt, Placed<PickUpRow>{.on = "page1",
+                                    .at = {100 + i * 70.0, 100},
+                                    .row = {.name = items[i], .draw = square(0x2040C0)}});
+    place(lt, numberedHotspots({{"page1", {100, 250, 80, 60}}}));
     lt.placeOn(
         "z1", "pile", [] { return rt::make<Pile>(); }, 400, 200);
-    SteppedTarget::placeOn(lt, "page1",
-                           {.name = "bed",
-                            .totalFrames = 5,
-                            .stops = {{.frame = 1, .leaveFlag = "k_hitted"}, {.frame = 5}},
-                            .endsLevel = true,
-                            .draw =
-                                [](rt::Graphics& g, int f) {
-                                    g.beginFill(0x806040 + f);
-                                    g.drawRect(-40, -30, 80, 60);
-                                    g.endFill();
-                                }},
-                           500, 250);
+    place(lt, Placed<SteppedTargetRow>{
+                  .on = "page1",
+                  .at = {500, 250},
+                  .row = {.name = "bed",
+                          .totalFrames = 5,
+                          .stops = {{.frame = 1, .leaveFlag = "k_hitted"}, {.frame = 5}},
+                          .endsLevel = true,
+                          .draw = [](rt::Graphics& g, int f) {
+                              g.beginFill(0x806040 + f);
+                              g.drawRect(-40, -30, 80, 60);
+                              g.endFill();
+                          }}});
 }
 
 std::vector<BoardItemArt> board() {

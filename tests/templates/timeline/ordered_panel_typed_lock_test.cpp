@@ -6,7 +6,9 @@
 
 #include <timeline/level_timeline.h>
 #include <timeline/ordered_button_panel.h>
+#include <timeline/placed.h>
 #include <timeline/typed_answer_lock.h>
+#include <timeline/zoom_hotspot.h>
 
 namespace {
 
@@ -30,31 +32,30 @@ void square(rt::Graphics& g) {
 }
 
 void scenes(LevelTimeline& lt) {
-    lt.placeHotspot(1, "page1", {100, 100, 100, 100});
-    lt.placeHotspot(2, "page1", {300, 100, 100, 100});
-    OrderedButtonPanel::placeOn(
-        lt, "z1",
-        {.name = "panel",
-         .gate = "gate",
-         .buttons = 3,
-         .solved = "solved",
-         .finalFrame = 4,
-         .reward = {.item = "prize", .draw = square, .handler = "prize_fun"},
-         .places = {{-100, 0}, {0, 0}, {100, 0}},
-         .button = [](rt::Graphics& g, int) { square(g); }},
-        400, 200);
-    TypedAnswerLock::placeOn(lt, "z2",
-                             {.name = "lock",
-                              .answer = "07",
-                              .gates = {"g1", "g2"},
-                              .solved = "pass",
-                              .reveals = "revealed",
-                              .finalFrame = 3,
-                              .failure = "Enter Correct Password",
-                              .field = {-60, -80, 120, 40},
-                              .ok = {-45, -20, 90, 40},
-                              .result = {-150, 40, 300, 30}},
-                             400, 200);
+    place(lt, numberedHotspots({{"page1", {100, 100, 100, 100}}, {"page1", {300, 100, 100, 100}}}));
+    place(lt, Placed<OrderedButtonPanelRow>{
+                  .on = "z1",
+                  .at = {400, 200},
+                  .row = {.name = "panel",
+                          .gate = "gate",
+                          .buttons = 3,
+                          .solved = "solved",
+                          .finalFrame = 4,
+                          .reward = {.item = "prize", .draw = square, .handler = "prize_fun"},
+                          .places = {{-100, 0}, {0, 0}, {100, 0}},
+                          .button = [](rt::Graphics& g, int) { square(g); }}});
+    place(lt, Placed<TypedAnswerLockRow>{.on = "z2",
+                                         .at = {400, 200},
+                                         .row = {.name = "lock",
+                                                 .answer = "07",
+                                                 .gates = {"g1", "g2"},
+                                                 .solved = "pass",
+                                                 .reveals = "revealed",
+                                                 .finalFrame = 3,
+                                                 .failure = "Enter Correct Password",
+                                                 .field = {-60, -80, 120, 40},
+                                                 .ok = {-45, -20, 90, 40},
+                                                 .result = {-150, 40, 300, 30}}});
 }
 
 class PanelAndLock : public ::testing::Test {

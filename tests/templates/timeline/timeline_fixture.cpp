@@ -6,9 +6,11 @@
 #include <timeline/click_opener.h>
 #include <timeline/ending_clip.h>
 #include <timeline/pickup_clip.h>
+#include <timeline/placed.h>
 #include <timeline/stepped_target.h>
 #include <timeline/use_target.h>
 #include <timeline/wheel_lock.h>
+#include <timeline/zoom_hotspot.h>
 
 namespace timeline_test {
 
@@ -49,43 +51,51 @@ void scenes(LevelTimeline& lt) {
     // pick-ups of every item except the piece, on page1
     for (int i = 0; i < 9; ++i) {  // gem and coin come from page3's clips
         if (std::string(kItems[i]) == "piece") continue;
-        PickUpClip::placeOn(lt, "page1", {.name = kItems[i], .draw = square(0x2040C0)},
-                            100 + i * 70, 100);
+        place(lt, Placed<PickUpRow>{.on = "page1",
+                                    .at = {100 + i * 70.0, 100},
+                                    .row = {.name = kItems[i], .draw = square(0x2040C0)}});
     }
-    lt.placeHotspot(1, "page1", {100, 250, 80, 60});
-    lt.placeHotspot(2, "page2", {100, 250, 80, 60});
-    lt.placeHotspot(3, "z2", {300, 250, 80, 60});  // a close-up leading deeper
-    lt.placeHotspot(4, "page3", {100, 250, 80, 60});
+    place(lt, numberedHotspots({{"page1", {100, 250, 80, 60}},
+                                {"page2", {100, 250, 80, 60}},
+                                {"z2", {300, 250, 80, 60}},  // a close-up leading deeper
+                                {"page3", {100, 250, 80, 60}}}));
     // z1: two overlapping targets
-    UseTarget::placeOn(
-        lt, "z1",
-        {.name = "t1", .doneFlag = "a_hitted", .finalFrame = 5, .draw = frames(0x10A010, 120, 100)},
-        400, 200);
-    UseTarget::placeOn(
-        lt, "z1",
-        {.name = "t2", .doneFlag = "t2_hitted", .finalFrame = 4, .draw = frames(0x10A050, 100, 80)},
-        420, 210);
+    place(lt, Placed<UseTargetRow>{.on = "z1",
+                                   .at = {400, 200},
+                                   .row = {.name = "t1",
+                                           .doneFlag = "a_hitted",
+                                           .finalFrame = 5,
+                                           .draw = frames(0x10A010, 120, 100)}});
+    place(lt, Placed<UseTargetRow>{.on = "z1",
+                                   .at = {420, 210},
+                                   .row = {.name = "t2",
+                                           .doneFlag = "t2_hitted",
+                                           .finalFrame = 4,
+                                           .draw = frames(0x10A050, 100, 80)}});
     // z4: two overlapping targets of a first-match group, and a stepped target
-    UseTarget::placeOn(lt, "z4",
-                       {.name = "u1",
-                        .doneFlag = "u1_hitted",
-                        .finalFrame = 3,
-                        .draw = frames(0xA01010, 120, 100)},
-                       400, 200);
-    UseTarget::placeOn(
-        lt, "z4",
-        {.name = "u2", .doneFlag = "u2_hitted", .finalFrame = 3, .draw = frames(0xA05010, 100, 80)},
-        420, 210);
-    SteppedTarget::placeOn(lt, "z4",
-                           {.name = "s",
-                            .totalFrames = 9,
-                            .stops = {{.frame = 1, .leaveFlag = "s1_hitted"},
-                                      {.frame = 4, .label = "end", .leaveFlag = "s2_hitted"},
-                                      {.frame = 7, .label = "end1", .leaveFlag = "s3_hitted"},
-                                      {.frame = 9, .label = "end2"}},
-                            .setsAtEnd = {"clue_seen"},
-                            .draw = frames(0x303030, 80, 60)},
-                           650, 200);
+    place(lt, Placed<UseTargetRow>{.on = "z4",
+                                   .at = {400, 200},
+                                   .row = {.name = "u1",
+                                           .doneFlag = "u1_hitted",
+                                           .finalFrame = 3,
+                                           .draw = frames(0xA01010, 120, 100)}});
+    place(lt, Placed<UseTargetRow>{.on = "z4",
+                                   .at = {420, 210},
+                                   .row = {.name = "u2",
+                                           .doneFlag = "u2_hitted",
+                                           .finalFrame = 3,
+                                           .draw = frames(0xA05010, 100, 80)}});
+    place(lt, Placed<SteppedTargetRow>{
+                  .on = "z4",
+                  .at = {650, 200},
+                  .row = {.name = "s",
+                          .totalFrames = 9,
+                          .stops = {{.frame = 1, .leaveFlag = "s1_hitted"},
+                                    {.frame = 4, .label = "end", .leaveFlag = "s2_hitted"},
+                                    {.frame = 7, .label = "end1", .leaveFlag = "s3_hitted"},
+                                    {.frame = 9, .label = "end2"}},
+                          .setsAtEnd = {"clue_seen"},
+                          .draw = frames(0x303030, 80, 60)}});
     // z2: a target hidden until its rule shows and plays it
     lt.placeOn(
         "z2", "hid",
@@ -102,56 +112,62 @@ void scenes(LevelTimeline& lt) {
     lt.placeOn(
         "z3", "door", [] { return makePicture(square(0x604020, 120)); }, 600, 200);
     // z6: the four-part board; its result is the piece
-    AssemblyBoard::placeOn(lt, "z6",
-                           {.name = "bo",
-                            .letter = "p",
-                            .parts = {{"p1", -30, -30, 1, square(0xC00000)},
-                                      {"p2", 30, -30, 1, square(0x00C000)},
-                                      {"p3", -30, 30, 1, square(0x0000C0)},
-                                      {"p4", 30, 30, 1, square(0xC0C000)}},
-                            .finalFrame = 2,
-                            .reward = {.item = "piece",
-                                       .x = 150,
-                                       .y = 0,
-                                       .draw = square(0xFFFFFF),
-                                       .clearsLock = "close_ban6"},
-                            .draw = frames(0x402000, 140, 140)},
-                           400, 200);
+    place(lt, Placed<AssemblyBoardRow>{.on = "z6",
+                                       .at = {400, 200},
+                                       .row = {.name = "bo",
+                                               .letter = "p",
+                                               .parts = {{"p1", -30, -30, 1, square(0xC00000)},
+                                                         {"p2", 30, -30, 1, square(0x00C000)},
+                                                         {"p3", -30, 30, 1, square(0x0000C0)},
+                                                         {"p4", 30, 30, 1, square(0xC0C000)}},
+                                               .finalFrame = 2,
+                                               .reward = {.item = "piece",
+                                                          .x = 150,
+                                                          .y = 0,
+                                                          .draw = square(0xFFFFFF),
+                                                          .clearsLock = "close_ban6"},
+                                               .draw = frames(0x402000, 140, 140)}});
     // z7: the content of c's view
-    UseTarget::placeOn(
-        lt, "z7",
-        {.name = "box",
-         .doneFlag = "b_hitted",
-         .finalFrame = 3,
-         .reward =
-             {.item = "key", .x = 0, .y = 0, .draw = square(0xFFD700), .alsoSets = {"c1_hitted"}},
-         .draw = frames(0x205020, 120, 100)},
-        400, 200);
+    place(lt, Placed<UseTargetRow>{.on = "z7",
+                                   .at = {400, 200},
+                                   .row = {.name = "box",
+                                           .doneFlag = "b_hitted",
+                                           .finalFrame = 3,
+                                           .reward = {.item = "key",
+                                                      .x = 0,
+                                                      .y = 0,
+                                                      .draw = square(0xFFD700),
+                                                      .alsoSets = {"c1_hitted"}},
+                                           .draw = frames(0x205020, 120, 100)}});
     // page3: an opener and a two-wheel lock gated by the clue of a's view
-    ClickOpener::placeOn(lt, "page3",
-                         {.name = "op",
-                          .openFlag = "op_open",
-                          .finalFrame = 6,
-                          .reward = {.item = "gem", .draw = square(0x00FFFF)},
-                          .draw = frames(0x605030, 100, 80)},
-                         400, 120);
-    WheelLock::placeOn(lt, "page3",
-                       {.name = "wl",
-                        .gates = {"view_clue"},
-                        .answer = {3, 1},
-                        .solved = {"wl_solved"},
-                        .finalFrame = 5,
-                        .reward = {.item = "coin", .draw = square(0xFFAA00)},
-                        .faces = digitFaces(),
-                        .color = 0x3366CC,
-                        .wheelX = -44,
-                        .wheelY = -28,
-                        .draw = frames(0x203040, 120, 80)},
-                       600, 160);
-    EndingClip::placeOn(
-        lt, "last",
-        {.name = "ending", .lastFrame = 10, .waits = true, .draw = frames(0x101010, 200, 200)}, 400,
-        200);
+    place(lt, Placed<ClickOpenerRow>{.on = "page3",
+                                     .at = {400, 120},
+                                     .row = {.name = "op",
+                                             .openFlag = "op_open",
+                                             .finalFrame = 6,
+                                             .reward = {.item = "gem", .draw = square(0x00FFFF)},
+                                             .draw = frames(0x605030, 100, 80)}});
+    place(lt, Placed<WheelLockRow>{.on = "page3",
+                                   .at = {600, 160},
+                                   .row = {.name = "wl",
+                                           .gates = {"view_clue"},
+                                           .answer = {3, 1},
+                                           .solved = {"wl_solved"},
+                                           .finalFrame = 5,
+                                           .reward = {.item = "coin", .draw = square(0xFFAA00)},
+                                           .faces = digitFaces(),
+                                           .color = 0x3366CC,
+                                           .wheelX = -44,
+                                           .wheelY = -28,
+                                           .wheelW = 40,
+                                           .wheelH = 56,
+                                           .draw = frames(0x203040, 120, 80)}});
+    place(lt, Placed<EndingClipRow>{.on = "last",
+                                    .at = {400, 200},
+                                    .row = {.name = "ending",
+                                            .lastFrame = 10,
+                                            .waits = true,
+                                            .draw = frames(0x101010, 200, 200)}});
 }
 
 std::vector<BoardItemArt> boardArt() {
@@ -262,9 +278,13 @@ LevelRules fixtureRules(SoundVariant sound, BoardVariant board) {
     };
 }
 
+LevelContent fixtureContent() {
+    return {.board = boardArt(), .placeScenes = scenes};
+}
+
 void Level::start(SoundVariant sound, BoardVariant board) {
     // The level keeps a copy of its rules.
-    lt = makeLevel(fixtureRules(sound, board), {.board = boardArt(), .placeScenes = scenes});
+    lt = makeLevel(fixtureRules(sound, board), fixtureContent());
     d.show(lt);
     ASSERT_EQ(d.label(), "start");
 }

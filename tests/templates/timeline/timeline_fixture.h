@@ -16,6 +16,9 @@ timeline::LevelRules fixtureRules(
     timeline::SoundVariant sound = timeline::SoundVariant::MutingPause,
     timeline::BoardVariant board = timeline::BoardVariant::Inventory);
 
+// The fixture's board and scenes.
+timeline::LevelContent fixtureContent();
+
 // Drives one fixture level through the driver; input goes through the stage only.
 class Level : public ::testing::Test {
   protected:

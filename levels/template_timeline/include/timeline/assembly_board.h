@@ -6,6 +6,7 @@
 
 #include "timeline/reward.h"
 #include "timeline/role_clip.h"
+#include "timeline/role_facts.h"
 
 namespace timeline {
 
@@ -16,7 +17,10 @@ struct BoardPart {
     Drawing draw;
 };
 
+class AssemblyBoard;
+
 struct AssemblyBoardRow {
+    using Role = AssemblyBoard;
     std::string name;
     std::string letter = "p";
     std::vector<BoardPart> parts;
@@ -28,11 +32,11 @@ struct AssemblyBoardRow {
 class AssemblyBoard : public RoleClip {
   public:
     explicit AssemblyBoard(AssemblyBoardRow row);
-    static void placeOn(LevelTimeline& lt, std::string_view label, const AssemblyBoardRow& row,
-                        double x, double y);
 
   private:
     AssemblyBoardRow row_;
 };
+
+RoleFacts facts(const AssemblyBoardRow& row);
 
 }  // namespace timeline

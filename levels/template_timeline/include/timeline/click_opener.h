@@ -6,10 +6,14 @@
 
 #include "timeline/reward.h"
 #include "timeline/role_clip.h"
+#include "timeline/role_facts.h"
 
 namespace timeline {
 
+class ClickOpener;
+
 struct ClickOpenerRow {
+    using Role = ClickOpener;
     std::string name;
     std::string openFlag;
     int finalFrame = 2;
@@ -22,12 +26,12 @@ struct ClickOpenerRow {
 class ClickOpener : public RoleClip {
   public:
     explicit ClickOpener(ClickOpenerRow row);
-    static void placeOn(LevelTimeline& lt, std::string_view label, const ClickOpenerRow& row,
-                        double x, double y);
 
   private:
     void openFun(rt::Event&);
     ClickOpenerRow row_;
 };
+
+RoleFacts facts(const ClickOpenerRow& row);
 
 }  // namespace timeline

@@ -7,6 +7,7 @@
 
 #include "timeline/assembly_board.h"
 #include "timeline/role_clip.h"
+#include "timeline/role_facts.h"
 
 namespace timeline {
 
@@ -16,7 +17,10 @@ class ClueCard : public rt::Clip {
     ClueCard(int frames, const Animation& draw);
 };
 
+class ClueCardBoard;
+
 struct ClueCardRow {
+    using Role = ClueCardBoard;
     std::string name;
     std::string letter = "p";          // the parts' flags: letter + number + "_hitted"
     std::string cluePrefix = "cluep";  // card N's flags: prefix + N + "_seen" / "_apply"
@@ -29,13 +33,13 @@ struct ClueCardRow {
 class ClueCardBoard : public RoleClip {
   public:
     explicit ClueCardBoard(ClueCardRow row);
-    static void placeOn(LevelTimeline& lt, std::string_view label, const ClueCardRow& row, double x,
-                        double y);
 
   private:
     void turnCard(rt::Event& e);
     std::string cardFlag(size_t index, const char* suffix) const;
     ClueCardRow row_;
 };
+
+RoleFacts facts(const ClueCardRow& row);
 
 }  // namespace timeline

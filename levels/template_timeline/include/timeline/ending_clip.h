@@ -4,10 +4,14 @@
 #include <string_view>
 
 #include "timeline/role_clip.h"
+#include "timeline/role_facts.h"
 
 namespace timeline {
 
+class EndingClip;
+
 struct EndingClipRow {
+    using Role = EndingClip;
     std::string name;
     int lastFrame = 2;
     bool waits = true;  // stops on frame 1 until a drop rule starts it
@@ -20,11 +24,11 @@ struct EndingClipRow {
 class EndingClip : public RoleClip {
   public:
     explicit EndingClip(EndingClipRow row);
-    static void placeOn(LevelTimeline& lt, std::string_view label, const EndingClipRow& row,
-                        double x, double y);
 
   private:
     EndingClipRow row_;
 };
+
+RoleFacts facts(const EndingClipRow& row);
 
 }  // namespace timeline

@@ -13,6 +13,8 @@ class LevelFlags {
     LevelFlags() = default;
     explicit LevelFlags(const std::vector<std::string>& names);
 
+    // Adds a name (false) unless it is declared already.
+    void declare(const std::string& name);
     bool has(std::string_view name) const;
     // A declared flag that was never set reads false; an unknown name traces and reads false.
     bool get(std::string_view name) const;

@@ -17,6 +17,7 @@
 
 #include "timeline/board.h"
 #include "timeline/level_flags.h"
+#include "timeline/role_facts.h"
 #include "timeline/rules.h"
 
 namespace timeline {
@@ -25,6 +26,8 @@ class LevelTimeline;
 
 struct LevelContent {
     std::vector<BoardItemArt> board;
+    // The art of the title, help and end screens, under the template's buttons.
+    Drawing startScreen, helpScreen, endScreen;
     // Places the level's own scenes (art, hotspots, scene clips) under the template's controls.
     std::function<void(LevelTimeline&)> placeScenes;
 };
@@ -44,11 +47,25 @@ class LevelTimeline : public rt::Clip {
     void placeOnFrames(int from, int to, std::string name, Factory make, double x = 0,
                        double y = 0);
     void placeArtOn(std::string_view label, rt::Graphics g);
-    // ZoomHotspot `btn<number>` on a scene, opening "z<number>".
-    void placeHotspot(int number, std::string_view on, rt::Rect box);
+    // A role's clip on frames [from, to], with what its row names for `validate` (see placed.h).
+    void placeRole(int from, int to, std::string name, Factory make, rt::Point at, RoleFacts facts);
+
+    // Every child the level and the template placed, with the frames it stands on.
+    struct PlacedChild {
+        std::string name;
+        int from = 0, to = 0;
+        bool role = false;  // placed from a role's row: `facts` holds what it names
+        RoleFacts facts;
+    };
+    const std::vector<PlacedChild>& placedChildren() const { return placed_; }
+    // The board items' names, in the board's order of art.
+    const std::vector<std::string>& boardNames() const { return boardNames_; }
+    // The faults `validate` found when the level was built.
+    const std::vector<std::string>& faults() const { return faults_; }
 
     // --- state ---
     LevelFlags& flags() { return flags_; }
+    const LevelFlags& flags() const { return flags_; }
     bool flag(std::string_view name) const { return flags_.get(name); }
     void setFlag(std::string_view name, bool value) { flags_.set(name, value); }
     // InnerViewReturn fields by name; an unknown name traces and reads 1.
@@ -138,6 +155,9 @@ class LevelTimeline : public rt::Clip {
     LevelFlags flags_;
     std::map<std::string, int, std::less<>> returnFields_;
     int lastGameFrame_ = 0;
+    std::vector<PlacedChild> placed_;
+    std::vector<std::string> boardNames_;
+    std::vector<std::string> faults_;
 };
 
 // The controller of any object inside a timeline level: its nearest LevelTimeline ancestor.

@@ -10,10 +10,14 @@
 
 #include "timeline/reward.h"
 #include "timeline/role_clip.h"
+#include "timeline/role_facts.h"
 
 namespace timeline {
 
+class OrderedButtonPanel;
+
 struct OrderedButtonPanelRow {
+    using Role = OrderedButtonPanel;
     std::string name;
     std::string gate;
     int buttons = 2;
@@ -29,13 +33,13 @@ struct OrderedButtonPanelRow {
 class OrderedButtonPanel : public RoleClip {
   public:
     explicit OrderedButtonPanel(OrderedButtonPanelRow row);
-    static void placeOn(LevelTimeline& lt, std::string_view label, const OrderedButtonPanelRow& row,
-                        double x, double y);
 
   private:
     void press(int n);
     std::string registered(int n) const;
     OrderedButtonPanelRow row_;
 };
+
+RoleFacts facts(const OrderedButtonPanelRow& row);
 
 }  // namespace timeline

@@ -4,10 +4,14 @@
 #include <string_view>
 
 #include "timeline/role_clip.h"
+#include "timeline/role_facts.h"
 
 namespace timeline {
 
+class PickUpClip;
+
 struct PickUpRow {
+    using Role = PickUpClip;
     std::string name;
     Drawing draw;
     std::string handler = "takeFun";  // the name of its click handler
@@ -16,12 +20,12 @@ struct PickUpRow {
 class PickUpClip : public RoleClip {
   public:
     explicit PickUpClip(PickUpRow row);
-    static void placeOn(LevelTimeline& lt, std::string_view label, const PickUpRow& row, double x,
-                        double y);
 
   private:
     void takeFun(rt::Event&);
     PickUpRow row_;
 };
+
+RoleFacts facts(const PickUpRow& row);
 
 }  // namespace timeline

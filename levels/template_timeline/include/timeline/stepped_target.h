@@ -6,6 +6,7 @@
 
 #include "timeline/reward.h"
 #include "timeline/role_clip.h"
+#include "timeline/role_facts.h"
 
 namespace timeline {
 
@@ -15,7 +16,10 @@ struct StopFrame {
     std::string leaveFlag;  // when true, the clip goes on to the next stop's label
 };
 
+class SteppedTarget;
+
 struct SteppedTargetRow {
+    using Role = SteppedTarget;
     std::string name;
     int totalFrames = 2;
     std::vector<StopFrame> stops;  // the first stands on frame 1, the last is the final one
@@ -29,12 +33,12 @@ struct SteppedTargetRow {
 class SteppedTarget : public RoleClip {
   public:
     explicit SteppedTarget(SteppedTargetRow row);
-    static void placeOn(LevelTimeline& lt, std::string_view label, const SteppedTargetRow& row,
-                        double x, double y);
 
   private:
     void onStop(size_t index);
     SteppedTargetRow row_;
 };
+
+RoleFacts facts(const SteppedTargetRow& row);
 
 }  // namespace timeline

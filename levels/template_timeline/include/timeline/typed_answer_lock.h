@@ -11,10 +11,14 @@
 #include <rt/geom.h>
 
 #include "timeline/role_clip.h"
+#include "timeline/role_facts.h"
 
 namespace timeline {
 
+class TypedAnswerLock;
+
 struct TypedAnswerLockRow {
+    using Role = TypedAnswerLock;
     std::string name;
     std::string answer;  // compared with the whole typed text, unchanged
     std::vector<std::string> gates;
@@ -34,12 +38,12 @@ struct TypedAnswerLockRow {
 class TypedAnswerLock : public RoleClip {
   public:
     explicit TypedAnswerLock(TypedAnswerLockRow row);
-    static void placeOn(LevelTimeline& lt, std::string_view label, const TypedAnswerLockRow& row,
-                        double x, double y);
 
   private:
     void fun_ok(rt::Event&);
     TypedAnswerLockRow row_;
 };
+
+RoleFacts facts(const TypedAnswerLockRow& row);
 
 }  // namespace timeline

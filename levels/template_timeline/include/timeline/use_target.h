@@ -6,10 +6,14 @@
 
 #include "timeline/reward.h"
 #include "timeline/role_clip.h"
+#include "timeline/role_facts.h"
 
 namespace timeline {
 
+class UseTarget;
+
 struct UseTargetRow {
+    using Role = UseTarget;
     std::string name;
     std::string doneFlag;
     int finalFrame = 2;
@@ -21,11 +25,11 @@ struct UseTargetRow {
 class UseTarget : public RoleClip {
   public:
     explicit UseTarget(UseTargetRow row);
-    static void placeOn(LevelTimeline& lt, std::string_view label, const UseTargetRow& row,
-                        double x, double y);
 
   private:
     UseTargetRow row_;
 };
+
+RoleFacts facts(const UseTargetRow& row);
 
 }  // namespace timeline

@@ -8,6 +8,7 @@
 
 #include "timeline/reward.h"
 #include "timeline/role_clip.h"
+#include "timeline/role_facts.h"
 
 namespace timeline {
 
@@ -19,7 +20,10 @@ class Wheel : public rt::Clip {
     void turn();
 };
 
+class WheelLock;
+
 struct WheelLockRow {
+    using Role = WheelLock;
     std::string name;
     std::vector<std::string> gates;
     std::vector<int> answer;  // answer frame of c1 .. cN
@@ -29,15 +33,13 @@ struct WheelLockRow {
     std::vector<std::string> consumesOnSolve;  // ConsumeInClip at the solve
     std::vector<std::string> faces;            // what each wheel frame shows
     uint32_t color = 0;
-    double wheelX = 0, wheelY = 0, wheelW = 40, wheelH = 56, wheelGap = 8;
+    double wheelX = 0, wheelY = 0, wheelW = 44, wheelH = 84, wheelGap = 8;
     Animation draw;
 };
 
 class WheelLock : public RoleClip {
   public:
     explicit WheelLock(WheelLockRow row);
-    static void placeOn(LevelTimeline& lt, std::string_view label, const WheelLockRow& row,
-                        double x, double y);
 
   private:
     void fun_click1(rt::Event& e);
@@ -47,5 +49,7 @@ class WheelLock : public RoleClip {
 // Faces for wheels: the digits 1..9 then 0, and the letters A..Z.
 std::vector<std::string> digitFaces();
 std::vector<std::string> letterFaces();
+
+RoleFacts facts(const WheelLockRow& row);
 
 }  // namespace timeline

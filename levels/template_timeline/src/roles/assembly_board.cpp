@@ -34,10 +34,15 @@ AssemblyBoard::AssemblyBoard(AssemblyBoardRow row)
     });
 }
 
-void AssemblyBoard::placeOn(LevelTimeline& lt, std::string_view label, const AssemblyBoardRow& row,
-                            double x, double y) {
-    lt.placeOn(
-        label, row.name, [row] { return rt::make<AssemblyBoard>(row); }, x, y);
+RoleFacts facts(const AssemblyBoardRow& row) {
+    RoleFacts f;
+    for (const auto& part : row.parts) {
+        f.generated.push_back(partFlag(row.letter, part.name));
+        f.children.push_back(part.name);
+        f.items.push_back(part.name);
+    }
+    f.add(row.reward);
+    return f;
 }
 
 }  // namespace timeline

@@ -29,10 +29,11 @@ void ClickOpener::openFun(rt::Event&) {
     gotoAndPlay(2);
 }
 
-void ClickOpener::placeOn(LevelTimeline& lt, std::string_view label, const ClickOpenerRow& row,
-                          double x, double y) {
-    lt.placeOn(
-        label, row.name, [row] { return rt::make<ClickOpener>(row); }, x, y);
+RoleFacts facts(const ClickOpenerRow& row) {
+    RoleFacts f{.flags = row.setsAtEnd};
+    f.flags.push_back(row.openFlag);
+    f.add(row.reward);
+    return f;
 }
 
 }  // namespace timeline

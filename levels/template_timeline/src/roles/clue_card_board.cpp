@@ -68,10 +68,17 @@ void ClueCardBoard::turnCard(rt::Event& e) {
     }
 }
 
-void ClueCardBoard::placeOn(LevelTimeline& lt, std::string_view label, const ClueCardRow& row,
-                            double x, double y) {
-    lt.placeOn(
-        label, row.name, [row] { return rt::make<ClueCardBoard>(row); }, x, y);
+RoleFacts facts(const ClueCardRow& row) {
+    RoleFacts f;
+    for (size_t i = 0; i < row.parts.size(); ++i) {
+        const std::string n = row.cluePrefix + std::to_string(i + 1);
+        f.generated.push_back(partFlag(row.letter, row.parts[i].name));
+        f.generated.push_back(n + "_seen");
+        f.generated.push_back(n + "_apply");
+        f.children.push_back(row.parts[i].name);
+        f.items.push_back(row.parts[i].name);
+    }
+    return f;
 }
 
 }  // namespace timeline

@@ -23,10 +23,10 @@ EndingClip::EndingClip(EndingClipRow row) : RoleClip(row.lastFrame), row_(std::m
     });
 }
 
-void EndingClip::placeOn(LevelTimeline& lt, std::string_view label, const EndingClipRow& row,
-                         double x, double y) {
-    lt.placeOn(
-        label, row.name, [row] { return rt::make<EndingClip>(row); }, x, y);
+RoleFacts facts(const EndingClipRow& row) {
+    RoleFacts f;
+    if (!row.shownFlag.empty()) f.flags.push_back(row.shownFlag);
+    return f;
 }
 
 }  // namespace timeline

@@ -59,10 +59,14 @@ void OrderedButtonPanel::press(int n) {
     setFlag(row_.solved, true);
 }
 
-void OrderedButtonPanel::placeOn(LevelTimeline& lt, std::string_view label,
-                                 const OrderedButtonPanelRow& row, double x, double y) {
-    lt.placeOn(
-        label, row.name, [row] { return rt::make<OrderedButtonPanel>(row); }, x, y);
+RoleFacts facts(const OrderedButtonPanelRow& row) {
+    RoleFacts f{.flags = {row.gate, row.solved}, .generated = {row.armedFlag}};
+    for (int n = 1; n <= row.buttons; ++n) {
+        f.generated.push_back("c" + std::to_string(n) + "_hitted");
+        f.children.push_back("c" + std::to_string(n));
+    }
+    f.add(row.reward);
+    return f;
 }
 
 }  // namespace timeline

@@ -25,10 +25,8 @@ void PickUpClip::takeFun(rt::Event&) {
     removeEventListener(rt::ev::click, row_.handler);
 }
 
-void PickUpClip::placeOn(LevelTimeline& lt, std::string_view label, const PickUpRow& row, double x,
-                         double y) {
-    lt.placeOn(
-        label, row.name, [row] { return rt::make<PickUpClip>(row); }, x, y);
+RoleFacts facts(const PickUpRow& row) {
+    return {.generated = {row.name + "_taken"}, .items = {row.name}};
 }
 
 }  // namespace timeline

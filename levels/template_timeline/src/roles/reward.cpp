@@ -3,6 +3,7 @@
 #include <rt/trace.h>
 
 #include "timeline/level_timeline.h"
+#include "timeline/role_facts.h"
 
 namespace timeline {
 
@@ -50,6 +51,27 @@ void offerReward(rt::Clip& container, const Reward& reward) {
         // Last: this removes the handler that is running.
         picture->removeEventListener(rt::ev::click, reward.handler);
     });
+}
+
+void RoleFacts::add(const Reward& reward) {
+    if (reward.item.empty()) return;
+    generated.push_back(reward.item + "_taken");
+    items.push_back(reward.item);
+    children.push_back(reward.item);
+    flags.insert(flags.end(), reward.alsoSets.begin(), reward.alsoSets.end());
+    if (!reward.clearsLock.empty()) flags.push_back(reward.clearsLock);
+    items.insert(items.end(), reward.consumes.begin(), reward.consumes.end());
+}
+
+void RoleFacts::add(const RoleFacts& inner) {
+    auto append = [](std::vector<std::string>& to, const std::vector<std::string>& from) {
+        to.insert(to.end(), from.begin(), from.end());
+    };
+    append(flags, inner.flags);
+    append(generated, inner.generated);
+    append(children, inner.children);
+    append(items, inner.items);
+    append(labels, inner.labels);
 }
 
 }  // namespace timeline

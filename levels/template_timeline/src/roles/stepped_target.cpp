@@ -35,10 +35,12 @@ void SteppedTarget::onStop(size_t index) {
         gotoAndStop(next.label);
 }
 
-void SteppedTarget::placeOn(LevelTimeline& lt, std::string_view label, const SteppedTargetRow& row,
-                            double x, double y) {
-    lt.placeOn(
-        label, row.name, [row] { return rt::make<SteppedTarget>(row); }, x, y);
+RoleFacts facts(const SteppedTargetRow& row) {
+    RoleFacts f{.flags = row.setsAtEnd};
+    for (const auto& s : row.stops)
+        if (!s.leaveFlag.empty()) f.flags.push_back(s.leaveFlag);
+    f.add(row.reward);
+    return f;
 }
 
 }  // namespace timeline

@@ -67,10 +67,11 @@ void TypedAnswerLock::fun_ok(rt::Event&) {
     setFlag(row_.solved, true);
 }
 
-void TypedAnswerLock::placeOn(LevelTimeline& lt, std::string_view label,
-                              const TypedAnswerLockRow& row, double x, double y) {
-    lt.placeOn(
-        label, row.name, [row] { return rt::make<TypedAnswerLock>(row); }, x, y);
+RoleFacts facts(const TypedAnswerLockRow& row) {
+    RoleFacts f{.flags = row.gates, .children = {"boxone", "ok_btn", "resultbox"}};
+    f.flags.push_back(row.solved);
+    if (!row.reveals.empty()) f.flags.push_back(row.reveals);
+    return f;
 }
 
 }  // namespace timeline

@@ -17,10 +17,11 @@ UseTarget::UseTarget(UseTargetRow row) : RoleClip(row.finalFrame), row_(std::mov
     });
 }
 
-void UseTarget::placeOn(LevelTimeline& lt, std::string_view label, const UseTargetRow& row,
-                        double x, double y) {
-    lt.placeOn(
-        label, row.name, [row] { return rt::make<UseTarget>(row); }, x, y);
+RoleFacts facts(const UseTargetRow& row) {
+    RoleFacts f{.flags = row.setsAtEnd};
+    f.flags.push_back(row.doneFlag);
+    f.add(row.reward);
+    return f;
 }
 
 }  // namespace timeline

@@ -83,10 +83,13 @@ void WheelLock::fun_click1(rt::Event& e) {
     gotoAndPlay(2);
 }
 
-void WheelLock::placeOn(LevelTimeline& lt, std::string_view label, const WheelLockRow& row,
-                        double x, double y) {
-    lt.placeOn(
-        label, row.name, [row] { return rt::make<WheelLock>(row); }, x, y);
+RoleFacts facts(const WheelLockRow& row) {
+    RoleFacts f{.flags = row.gates, .items = row.consumesOnSolve};
+    f.flags.insert(f.flags.end(), row.solved.begin(), row.solved.end());
+    for (size_t i = 0; i < row.answer.size(); ++i)
+        f.children.push_back("c" + std::to_string(i + 1));
+    f.add(row.reward);
+    return f;
 }
 
 }  // namespace timeline
