@@ -8,6 +8,7 @@
 
 #include "rt/clip.h"
 #include "rt/store.h"
+#include "rt/testing/layout_check.h"
 #include "rt/text_field.h"
 #include "rt/trace.h"
 
@@ -124,6 +125,18 @@ void Driver::checkTimeline() {
     throw DriverError("timeline error: " + error);
 }
 
+void Driver::checkLayout() {
+    std::vector<std::string> faults = layoutFaults(stage());
+    if (faults.empty()) return;
+    std::string what = "layout faults on \"" + label() + "\":";
+    for (const auto& f : faults) what += "\n  " + f;
+    throw DriverError(what);
+}
+
+void Driver::beforeInput() {
+    if (layoutCheck_) checkLayout();
+}
+
 void Driver::advance(double ms) {
     runtime_->advance(ms);
     checkTimeline();
@@ -188,6 +201,7 @@ Point Driver::landingPoint(const std::string& path) {
 }
 
 void Driver::clickAt(double x, double y) {
+    beforeInput();
     stage().pointerMove(x, y);
     stage().pointerDown(x, y);
     stage().pointerUp(x, y);
@@ -200,6 +214,7 @@ void Driver::click(const std::string& path) {
 }
 
 void Driver::pressAt(double x, double y) {
+    beforeInput();
     stage().pointerMove(x, y);
     stage().pointerDown(x, y);
     frames(1);
@@ -209,6 +224,7 @@ void Driver::press(const std::string& path) {
     pressAt(p.x, p.y);
 }
 void Driver::moveTo(double x, double y) {
+    beforeInput();
     stage().pointerMove(x, y);
     frames(1);
 }
@@ -217,6 +233,7 @@ void Driver::move(const std::string& path) {
     moveTo(p.x, p.y);
 }
 void Driver::releaseAt(double x, double y) {
+    beforeInput();
     stage().pointerUp(x, y);
     frames(1);
 }
@@ -246,6 +263,7 @@ void Driver::drag(const std::string& from, const std::string& to) {
 
 void Driver::type(const std::string& text) {
     if (!stage().focus()) throw DriverError("typing \"" + text + "\" with no input field in focus");
+    beforeInput();
     for (size_t i = 0; i < text.size();) {
         size_t n = 1;
         unsigned char c = static_cast<unsigned char>(text[i]);
@@ -262,11 +280,13 @@ void Driver::type(const std::string& text) {
 }
 
 void Driver::backspace() {
+    beforeInput();
     stage().backspace();
     frames(1);
 }
 
 void Driver::leaveWindow() {
+    beforeInput();
     stage().pointerLeave();
     frames(1);
 }

@@ -7,6 +7,7 @@
 #include "rt/event_dispatcher.h"
 #include "rt/filters.h"
 #include "rt/geom.h"
+#include "rt/layout_role.h"
 #include "rt/ref.h"
 
 namespace rt {
@@ -71,6 +72,11 @@ class DisplayObject : public EventDispatcher {
     // Drawn pixels of both overlap (alpha masks rasterised in stage pixels).
     bool hitTestPixels(DisplayObject& other);
 
+    // The mark the layout check reads (rt/layout_role.h); `box` is a Frame's, in local space.
+    LayoutRole layoutRole() const { return layoutRole_; }
+    const Rect& layoutBox() const { return layoutBox_; }
+    void setLayoutRole(LayoutRole role, Rect box = {}) { layoutRole_ = role, layoutBox_ = box; }
+
     const std::optional<GlowFilter>& glow() const { return glow_; }
     void setGlow(std::optional<GlowFilter> g);
 
@@ -102,6 +108,8 @@ class DisplayObject : public EventDispatcher {
     bool visible_ = true;
     std::optional<GlowFilter> glow_;
     Rect renderedBounds_;
+    Rect layoutBox_;
+    LayoutRole layoutRole_ = LayoutRole::None;
     bool onStage_ = false;
 };
 

@@ -13,7 +13,7 @@ class Stage;
 class DisplayObject;
 
 class Renderer {
-public:
+  public:
     Renderer(int width = 800, int height = 480);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -33,7 +33,7 @@ public:
     bool writePng(const std::string& path) const;
     unsigned long objectsDrawn() const { return drawn_; }
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int width_, height_;
@@ -41,7 +41,9 @@ private:
 };
 
 // Rasterises one object's subtree into an alpha mask of stage pixels over `area` (used by
-// hitTestPixels); mask[y * w + x] is the coverage 0..255.
-std::vector<uint8_t> rasterAlpha(DisplayObject& obj, const Rect& area, int& w, int& h);
+// hitTestPixels); mask[y * w + x] is the coverage 0..255. With ownOnly, only the object's own
+// drawing, without its children.
+std::vector<uint8_t> rasterAlpha(DisplayObject& obj, const Rect& area, int& w, int& h,
+                                 bool ownOnly = false);
 
 }  // namespace rt

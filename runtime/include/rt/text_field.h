@@ -53,6 +53,10 @@ public:
     void typeText(const std::string& utf8);
     void backspace();
 
+    // Where the laid-out text stands in the field's space (inside the inner margin): past the
+    // box when the text does not fit, and then cut off. Empty for empty text.
+    Rect textExtent() const;
+
     Rect contentBounds() const override { return {0, 0, width_, height_}; }
     bool hitContent(Point local) const override { return contentBounds().contains(local.x, local.y); }
     // Display text is never a target (it yields its clip); an input field takes the click.

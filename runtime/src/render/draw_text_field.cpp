@@ -168,3 +168,26 @@ void drawTextField(cairo_t* cr, const TextField& f, const Matrix& m, double alph
 }
 
 }  // namespace rt::render
+
+namespace rt {
+
+Rect TextField::textExtent() const {
+    if (text_.empty()) return {};
+    PangoRectangle logical;
+    pango_layout_get_extents(render::fieldCache().layoutFor(*this), nullptr, &logical);
+    double w = logical.width / double(PANGO_SCALE), h = logical.height / double(PANGO_SCALE);
+    double left = render::kGutter;
+    if (!wordWrap_) {
+        double free = width_ - 2 * render::kGutter - w;
+        if (align_ == Align::Center)
+            left += free / 2;
+        else if (align_ == Align::Right)
+            left += free;
+    } else if (w < width_ - 2 * render::kGutter) {
+        // Wrapped lines align inside the wrap width.
+        left += logical.x / double(PANGO_SCALE);
+    }
+    return {left, render::kGutter, w, h};
+}
+
+}  // namespace rt

@@ -18,7 +18,8 @@ constexpr int kMaxSide = 4096;
 
 }  // namespace
 
-std::vector<uint8_t> rasterAlpha(DisplayObject& obj, const Rect& area, int& w, int& h) {
+std::vector<uint8_t> rasterAlpha(DisplayObject& obj, const Rect& area, int& w, int& h,
+                                 bool ownOnly) {
     w = h = 0;
     if (!(area.width > 0 && area.height > 0) || !render::sane(area)) return {};
     double x0 = std::floor(area.x), y0 = std::floor(area.y);
@@ -34,7 +35,11 @@ std::vector<uint8_t> rasterAlpha(DisplayObject& obj, const Rect& area, int& w, i
     opt.glow = false;
     render::Painter painter(cr, opt);
     // The object is tested as drawn, whatever its own visibility and alpha.
-    painter.paint(obj, Matrix::translate(-x0, -y0) * obj.concatenatedMatrix(), true);
+    Matrix m = Matrix::translate(-x0, -y0) * obj.concatenatedMatrix();
+    if (ownOnly)
+        painter.paintOwn(obj, m);
+    else
+        painter.paint(obj, m, true);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
 

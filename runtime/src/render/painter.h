@@ -34,6 +34,8 @@ class Painter {
     // Paints obj under `m`, its own full transform to device space. With asShape the object's
     // own visibility and alpha are ignored (its silhouette is wanted).
     void paint(DisplayObject& obj, const Matrix& m, bool asShape = false);
+    // Paints only obj's own content, opaque, without its children.
+    void paintOwn(DisplayObject& obj, const Matrix& m) { paintContent(obj, m, 1); }
     unsigned long drawn() const { return drawn_; }
 
     // Device bounds of what a subtree draws (with glows and antialiasing), transform m being

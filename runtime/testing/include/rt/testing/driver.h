@@ -84,12 +84,21 @@ class Driver {
     bool snapshot(const std::string& pngPath);
     Renderer& renderer() { return renderer_; }
 
+    // From now on the layout check (rt/testing/layout_check.h) looks at the screen before every
+    // input: an input on a screen with a drawing fault throws a DriverError naming the label
+    // and the faults.
+    void enableLayoutCheck(bool on = true) { layoutCheck_ = on; }
+    // Throws that DriverError now if the screen has a fault.
+    void checkLayout();
+
     // Seeded random input through the real path; prints the seed. `check` runs after each
     // event (throw from it to fail). Returns the number of events sent.
     int randomInput(unsigned seed, int events, const std::function<void()>& check = {});
 
   private:
     void checkTimeline();
+    void beforeInput();
+    bool layoutCheck_ = false;
     std::filesystem::path tempStore_;
     bool failOnTimelineErrors_;
     std::shared_ptr<std::string> timelineError_ = std::make_shared<std::string>();
