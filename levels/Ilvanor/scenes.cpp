@@ -17,11 +17,21 @@ using artkit::draw::drawn;
 
 namespace {
 
-void hotspot(GameMc& game, int frame, const char* name, rt::Rect area) {
-    game.place({.name = name, .from = frame, .to = frame, .make = [area] {
-                    return rt::make<Hotspot>(Hotspot::Row{.area = area});
-                }});
+using Spot = Placed<Hotspot::Row>;
+Spot spot(const char* name, int room, rt::Rect area) {
+    return {.name = name, .frame = frames::main(room), .row = {.area = area}};
 }
+// In each room, in the order they stack; the gate (zoom17) stands between zoom11 and zoom8.
+const Spot kSpots[] = {
+    spot("zoom1", 1, places::zoom1),   spot("zoom5", 1, places::zoom5),
+    spot("zoom6", 1, places::zoom6),   spot("zoom9", 2, places::zoom9),
+    spot("zoom2", 2, places::zoom2),   spot("zoom13", 2, places::zoom13),
+    spot("zoom16", 2, places::zoom16), spot("zoom7", 2, places::zoom7),
+    spot("zoom15", 2, places::zoom15), spot("zoom10", 3, places::zoom10),
+    spot("zoom12", 3, places::zoom12), spot("zoom4", 3, places::zoom4),
+    spot("zoom14", 3, places::zoom14), spot("zoom11", 4, places::zoom11),
+};
+const Spot kGateSpots[] = {spot("zoom8", 4, places::zoom8), spot("zoom3", 4, places::zoom3)};
 
 // The great gate always opens its close-up, so its spot always has the hand cursor.
 void gateSpot(rt::Graphics& g) {
@@ -47,25 +57,11 @@ void buildScenes(GameMc& game) {
         placeArrow(game, main(n), names[n == 1 ? 4 : n - 1], Dir::Left);
         placeArrow(game, main(n), names[n == 4 ? 1 : n + 1], Dir::Right);
     }
-    hotspot(game, main(1), "zoom1", places::zoom1);
-    hotspot(game, main(1), "zoom5", places::zoom5);
-    hotspot(game, main(1), "zoom6", places::zoom6);
-    hotspot(game, main(2), "zoom9", places::zoom9);
-    hotspot(game, main(2), "zoom2", places::zoom2);
-    hotspot(game, main(2), "zoom13", places::zoom13);
-    hotspot(game, main(2), "zoom16", places::zoom16);
-    hotspot(game, main(2), "zoom7", places::zoom7);
-    hotspot(game, main(2), "zoom15", places::zoom15);
-    hotspot(game, main(3), "zoom10", places::zoom10);
-    hotspot(game, main(3), "zoom12", places::zoom12);
-    hotspot(game, main(3), "zoom4", places::zoom4);
-    hotspot(game, main(3), "zoom14", places::zoom14);
-    hotspot(game, main(4), "zoom11", places::zoom11);
+    placeAll<Hotspot>(game, kSpots);
     game.place({.name = "zoom17", .from = main(4), .to = main(4), .make = [] {
                     return rt::make<HotspotCursorClip>(gateSpot);
                 }});
-    hotspot(game, main(4), "zoom8", places::zoom8);
-    hotspot(game, main(4), "zoom3", places::zoom3);
+    placeAll<Hotspot>(game, kGateSpots);
 
     for (int n = 1; n <= 17; ++n)
         game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));

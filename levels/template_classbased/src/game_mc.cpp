@@ -5,6 +5,7 @@
 
 #include "classbased/controls.h"
 #include "classbased/hud.h"
+#include "classbased/level_host.h"
 #include "classbased/level_root.h"
 #include "classbased/pause_overlay.h"
 #include "rt/runtime.h"
@@ -48,7 +49,8 @@ GameMc::GameMc(const LevelRules& rules, std::shared_ptr<Data> data)
       rules_(rules),
       data_(std::move(data)),
       pictures_(std::make_shared<ItemPictures>(rules.itemArt,
-                                               static_cast<int>(rules.itemNames.size()) - 1)) {
+                                               static_cast<int>(rules.itemNames.size()) - 1)),
+      host_(makeLevelHost(*this)) {
     buildFrames();
     if (rules.scenes) rules.scenes(*this);
     placeTemplateInstances();
@@ -267,6 +269,13 @@ void GameMc::removel() {
     if (auto* b = getChildByName("pausebut"))
         b->removeEventListener(rt::ev::mouseDown, "pauseGame");
     unregisterInput();
+}
+
+void GameMc::endLevel() {
+    auto keep = shared_from_this();  // the EndScreen may replace what holds this controller
+    removel();
+    storeClear();
+    gotoAndStop("cong");
 }
 
 void GameMc::endScreen() {

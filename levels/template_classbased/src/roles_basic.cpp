@@ -1,4 +1,4 @@
-// Pick-ups, taken mirrors, the ending and the two cursor clips.
+// Pick-ups, state mirrors, the ending and the two cursor clips.
 #include "classbased/game_mc.h"
 #include "classbased/roles.h"
 #include "rt/runtime.h"
@@ -19,29 +19,40 @@ PickUpClip::PickUpClip(const Row& row) : RoleClip(1) {
     });
 }
 
-TakenMirrorClip::TakenMirrorClip(const Row& row) : RoleClip(1) {
-    if (row.under) {
+StateMirrorClip::StateMirrorClip(Row row) : RoleClip(1), row_(std::move(row)) {
+    if (row_.under) {
         rt::Graphics g;
-        row.under(g);
+        row_.under(g);
         placeArt(1, 1, std::move(g));
     }
-    if (row.art) {
+    if (row_.art) {
         rt::Graphics g;
-        row.art(g);
-        placeArt(1, 1, std::move(g), row.hidesOb ? "ob" : "");
+        row_.art(g);
+        placeArt(1, 1, std::move(g), row_.hidesOb ? "ob" : "");
     }
     setMouseEnabled(false);
     setMouseChildren(false);
-    std::string flagName = row.flag;
-    bool hidesOb = row.hidesOb;
-    addFrameScript(1, [this, flagName, hidesOb] {
-        if (!flag(flagName)) return;
-        if (!hidesOb)
-            setVisible(false);
+    addFrameScript(1, [this] {
+        if (!row_.hidesOb)
+            setVisible(shown());
         else if (auto* ob = getChildByName("ob"))
-            ob->setVisible(false);
+            ob->setVisible(shown());
     });
 }
+
+bool StateMirrorClip::shown() const {
+    for (const auto& f : row_.when)
+        if (!flag(f)) return false;
+    for (const auto& f : row_.unless)
+        if (flag(f)) return false;
+    return true;
+}
+
+StateMirrorClip::Row TakenMirrorClip::mirror(const Row& row) {
+    return {.unless = {row.flag}, .hidesOb = row.hidesOb, .art = row.art, .under = row.under};
+}
+
+TakenMirrorClip::TakenMirrorClip(const Row& row) : StateMirrorClip(mirror(row)) {}
 
 EndingClip::EndingClip(const Row& row) : RoleClip(row.totalFrames) {
     placeFrames(row.art);
@@ -58,11 +69,7 @@ EndingClip::EndingClip(const Row& row) : RoleClip(row.totalFrames) {
         rt::setTimeout(this, 500, [this] {
             GameMc* g = game();
             inputOn();
-            if (!g) return;
-            auto keep = g->shared_from_this();
-            g->removel();
-            g->storeClear();
-            g->gotoAndStop("cong");
+            if (g) g->endLevel();
         });
     });
 }

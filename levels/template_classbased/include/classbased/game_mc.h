@@ -10,6 +10,7 @@
 #include "classbased/data.h"
 #include "classbased/inventory_slot.h"
 #include "classbased/level_rules.h"
+#include "roles/level_host.h"
 #include "rt/clip.h"
 #include "rt/event.h"
 #include "rt/scheduler.h"
@@ -49,6 +50,8 @@ class GameMc : public rt::Clip {
     void startgame();
     void removel();
     void playagnfn();
+    // The level is won: clock, sound and input listeners off, the store cleared, the EndScreen.
+    void endLevel();
 
     // --- inventory bar ---
     void scrollbarinit();
@@ -90,6 +93,8 @@ class GameMc : public rt::Clip {
     void storeClear();
     // Sets a flag in Data and, when stored, under the same key in the store.
     void setFlag(const std::string& name, bool stored);
+    // This controller as the host of the roles written for both templates.
+    roles::LevelHost& host() { return *host_; }
 
   private:
     void buildFrames();
@@ -119,6 +124,7 @@ class GameMc : public rt::Clip {
     const LevelRules& rules_;
     std::shared_ptr<Data> data_;
     std::shared_ptr<const ItemPictures> pictures_;
+    std::unique_ptr<roles::LevelHost> host_;
 };
 
 // The score of a game of `seconds` counted seconds: 1000000 / seconds, halves up. A game that

@@ -7,23 +7,49 @@
 #include "classbased/hud.h"
 #include "classbased/roles.h"
 #include "rt/display_object.h"
+#include "rt/geom.h"
 
 namespace classbased {
 
-// A role clip of type T made from `row`. The row is held by reference: a level's rows are
-// tables that live as long as the level.
+// One clip of a level's scenes: its instance name (empty for a picture nobody addresses), the
+// frame of gameMc it stands on, where, and the row of its role.
+template <class Row>
+struct Placed {
+    std::string name;
+    int frame = 0;
+    double x = 0, y = 0;
+    double scale = 1;
+    Row row;
+};
+
+// A clip of role T made from `placed.row`. The row is held by reference: a level's tables live
+// as long as the level.
 template <class T, class Row>
-void placeRole(GameMc& game, const std::string& name, int frame, const Row& row) {
-    game.place(
-        {.name = name, .from = frame, .to = frame, .make = [&row] { return rt::make<T>(row); }});
+void place(GameMc& game, const Placed<Row>& placed) {
+    game.place({.name = placed.name,
+                .from = placed.frame,
+                .to = placed.frame,
+                .x = placed.x,
+                .y = placed.y,
+                .make = [&placed] {
+                    auto clip = rt::make<T>(placed.row);
+                    if (placed.scale != 1) clip->setScale(placed.scale);
+                    return clip;
+                }});
 }
 
-// A pick-up `take<item>` offering the item's picture at (x, y); taking it sets `flag`.
-inline void placePickUp(GameMc& game, int frame, int item, const char* flag, double x, double y) {
-    PickUpClip::Row row{.pictures = {{.item = item, .flag = flag, .x = x, .y = y, .scale = 1.6}}};
-    game.place({.name = "take" + std::to_string(item), .from = frame, .to = frame, .make = [row] {
-                    return rt::make<PickUpClip>(row);
-                }});
+// Every row of a table, each as a clip of role T.
+template <class T, class Rows>
+void placeAll(GameMc& game, const Rows& rows) {
+    for (const auto& placed : rows) place<T>(game, placed);
+}
+
+// A pick-up `take<item>` offering the item's picture at `at`; taking it sets `flag`.
+inline Placed<PickUpClip::Row> pickUp(int frame, int item, const char* flag, rt::Point at) {
+    return {
+        .name = "take" + std::to_string(item),
+        .frame = frame,
+        .row = {.pictures = {{.item = item, .flag = flag, .x = at.x, .y = at.y, .scale = 1.6}}}};
 }
 
 // A room arrow to `to` at the scene's left or right edge.

@@ -20,9 +20,27 @@ class PickUpClip : public RoleClip {
     explicit PickUpClip(const Row& row);
 };
 
-// A scene's picture of an item picked up elsewhere; hides itself (or its child `ob`) once the
-// item is taken. Takes no input.
-class TakenMirrorClip : public RoleClip {
+// A scene's picture of a state: shown while every `when` flag is set and no `unless` flag is.
+// With `hidesOb` only its child `ob` (the art) follows the flags and `under` stays. Takes no
+// input.
+class StateMirrorClip : public RoleClip {
+  public:
+    struct Row {
+        std::vector<std::string> when;    // all set
+        std::vector<std::string> unless;  // none set
+        bool hidesOb = false;
+        Art art = nullptr;    // the picture (child `ob` when hidesOb)
+        Art under = nullptr;  // what stays (hidesOb only)
+    };
+    explicit StateMirrorClip(Row row);
+    bool shown() const;
+
+  private:
+    Row row_;
+};
+
+// The one-flag case: a scene's picture of an item picked up elsewhere, gone once it is taken.
+class TakenMirrorClip : public StateMirrorClip {
   public:
     struct Row {
         std::string flag;
@@ -31,6 +49,7 @@ class TakenMirrorClip : public RoleClip {
         Art under = nullptr;  // what stays (hidesOb only)
     };
     explicit TakenMirrorClip(const Row& row);
+    static StateMirrorClip::Row mirror(const Row& row);
 };
 
 // RewardContainer with stages in a fixed order, each with its done flag. A stage is started
