@@ -9,6 +9,7 @@
 #include <timeline/stepped_target.h>
 #include <timeline/use_target.h>
 
+#include "answers.h"
 #include "art.h"
 #include "places.h"
 
@@ -37,9 +38,9 @@ Placed<PickUpRow> pickUp(const std::string& name, const char* scene, double x, d
 
 // The pictures on the planting sign, in the order the bed takes them; clicks pass through.
 std::vector<Placed<PictureRow>> signs() {
-    const char* order[] = {"tub", "showel", "clay", "shower1", "tree"};
+    const auto& order = answers::kPlantingOrder;
     std::vector<Placed<PictureRow>> rows;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= int(answers::kPlantingSteps); ++i)
         rows.push_back({.on = "page2",
                         .at = art::signPlace(i),
                         .row = {.name = "sign" + std::to_string(i),
@@ -132,19 +133,20 @@ const Placed<SteppedTargetRow> kHose{
             .setsAtEnd = {"clue1_apply"},
             .draw = art::hoseMending}};
 
-const Placed<SteppedTargetRow> kDig{
-    .on = "page2",
-    .at = places::digAt,
-    .row = {.name = "dig",
-            .totalFrames = 490,
-            .stops = {{.frame = 1, .leaveFlag = "tub_hitted"},
-                      {.frame = 34, .label = "end", .leaveFlag = "showel_hitted"},
-                      {.frame = 158, .label = "end1", .leaveFlag = "clay_hitted"},
-                      {.frame = 159, .label = "end2", .leaveFlag = "shower1_hitted"},
-                      {.frame = 192, .label = "end3", .leaveFlag = "tree_hitted"},
-                      {.frame = 490}},
-            .endsLevel = true,
-            .draw = art::planting}};
+// The bed waits at a stop for each item, in the planting order; the last stop ends the level.
+Placed<SteppedTargetRow> dig() {
+    const int stopFrame[] = {1, 34, 158, 159, 192};
+    SteppedTargetRow row{
+        .name = "dig", .totalFrames = 490, .endsLevel = true, .draw = art::planting};
+    for (size_t i = 0; i < answers::kPlantingSteps; ++i)
+        row.stops.push_back({.frame = stopFrame[i],
+                             .label = i == 0   ? ""
+                                      : i == 1 ? "end"
+                                               : "end" + std::to_string(i - 1),
+                             .leaveFlag = std::string(answers::kPlantingOrder[i]) + "_hitted"});
+    row.stops.push_back({.frame = 490});
+    return {.on = "page2", .at = places::digAt, .row = std::move(row)};
+}
 
 }  // namespace
 
@@ -156,7 +158,7 @@ void placeRoles(LevelTimeline& lt) {
     place(lt, kSquirrel);
     place(lt, flower());
     place(lt, kHose);
-    place(lt, kDig);
+    place(lt, dig());
 }
 
 }  // namespace orvessa::clips

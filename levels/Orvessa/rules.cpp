@@ -1,5 +1,6 @@
 #include "rules.h"
 
+#include "answers.h"
 #include "art.h"
 #include "scenes.h"
 
@@ -42,6 +43,11 @@ ItemUseRule use(std::string label, std::string item, std::string target, int atF
             .action = std::move(action)};
 }
 
+// Step `step` of the planting: its item on the bed, waiting at `atFrame`.
+ItemUseRule planting(size_t step, int atFrame, Action action) {
+    return use("page2", answers::kPlantingOrder[step], "dig", atFrame, std::move(action));
+}
+
 LevelRules makeRules() {
     return {
         .variants = {.sound = SoundVariant::PlainPause, .board = BoardVariant::Hover},
@@ -69,11 +75,11 @@ LevelRules makeRules() {
                             .complete = PlayFrom{2}},
                 use("z14", "hammer", "pot", 1, PlayFrom{2}),
                 use("z17", "shower", "tap", 1, PlayFrom{2}, {"clue1_apply"}),
-                use("page2", "tub", "dig", 1, PlayFrom{2}),
-                use("page2", "showel", "dig", 34, PlayFrom{35}),
-                use("page2", "clay", "dig", 158, StopAt{159}),
-                use("page2", "shower1", "dig", 159, PlayFrom{160}),
-                use("page2", "tree", "dig", 192, PlayFrom{193}),
+                planting(0, 1, PlayFrom{2}),
+                planting(1, 34, PlayFrom{35}),
+                planting(2, 158, StopAt{159}),
+                planting(3, 159, PlayFrom{160}),
+                planting(4, 192, PlayFrom{193}),
             },
         .hoverNames = {{"tree", "tree branch"},
                        {"l1", "leaf"},

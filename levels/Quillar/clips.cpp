@@ -9,6 +9,7 @@
 #include <timeline/use_target.h>
 #include <timeline/wheel_lock.h>
 
+#include "answers.h"
 #include "art.h"
 
 namespace quillar::clips {
@@ -89,10 +90,11 @@ const std::vector<Placed<ClickOpenerRow>> kOpeners{
 
 // WheelLocks: gate flags, answer frames of c1 .. c4, solved flags, final frame, reward and the
 // board item the reward's pick-up spends.
-WheelLockRow lock(std::string name, std::vector<std::string> gates, std::vector<int> answer,
+WheelLockRow lock(std::string name, std::vector<std::string> gates, std::string_view code,
                   std::vector<std::string> solved, int finalFrame, Reward reward, uint32_t color,
                   std::vector<std::string> faces, std::string plate) {
     std::string hint = turnOrder(faces);
+    std::vector<int> answer = wheelFrames(faces, code);
     return {.name = std::move(name),
             .gates = std::move(gates),
             .answer = std::move(answer),
@@ -117,23 +119,23 @@ Reward lockReward(std::string item, Drawing draw, std::vector<std::string> consu
 
 const std::vector<Placed<WheelLockRow>> kLocks{
     {.on = "z4",
-     .row = lock("glasslock", {"clue1_seen"}, {26, 1, 1, 13}, {"clue1_apply"}, 12,
+     .row = lock("glasslock", {"clue1_seen"}, answers::kGlassLock, {"clue1_apply"}, 12,
                  lockReward("glass", art::glass, {"paper"}), art::kGlassLock, letterFaces(),
                  "teal cabinet: letters")},
     {.on = "z6",
-     .row = lock("lenslock", {"clue2_seen"}, {10, 6, 4, 7}, {"clue2_apply"}, 23,
+     .row = lock("lenslock", {"clue2_seen"}, answers::kLensLock, {"clue2_apply"}, 23,
                  lockReward("lens", art::lens, {}), art::kLensLock, digitFaces(), "brass drawer")},
     {.on = "z7",
-     .row = lock("remotelock", {"clue3_seen"}, {9, 4, 5, 6}, {"clue3_apply"}, 23,
+     .row = lock("remotelock", {"clue3_seen"}, answers::kRemoteLock, {"clue3_apply"}, 23,
                  lockReward("remote", art::remote, {"milk"}), art::kRemoteLock, digitFaces(),
                  "red box")},
     {.on = "z9",
-     .row = lock("bowllock", {"clue4_seen"}, {7, 8, 1, 3}, {"clue4_apply"}, 9,
+     .row = lock("bowllock", {"clue4_seen"}, answers::kBowlLock, {"clue4_apply"}, 9,
                  lockReward("bowl", art::bowl, {}), art::kBowlLock, digitFaces(), "green safe")},
     {.on = "z15",
-     .row =
-         lock("icelock", {"clue5_seen", "clue6_seen"}, {3, 2, 4, 1}, {"clue5_apply", "clue6_apply"},
-              12, lockReward("ice", art::ice, {"piece"}), art::kIceLock, digitFaces(), "freezer")},
+     .row = lock("icelock", {"clue5_seen", "clue6_seen"}, answers::kIceLock,
+                 {"clue5_apply", "clue6_apply"}, 12, lockReward("ice", art::ice, {"piece"}),
+                 art::kIceLock, digitFaces(), "freezer")},
 };
 
 const std::vector<Placed<UseTargetRow>> kUseTargets{

@@ -5,6 +5,7 @@
 #include <timeline/picture.h>
 #include <timeline/placed.h>
 
+#include "answers.h"
 #include "art.h"
 #include "places.h"
 
@@ -51,8 +52,9 @@ const std::vector<Placed<ClickOpenerRow>> kOpeners{
 };
 
 WheelLockRow lock(std::string name, std::string plate, std::vector<std::string> gates,
-                  std::vector<int> answer, std::string solved, int finalFrame, Reward r,
+                  std::string_view code, std::string solved, int finalFrame, Reward r,
                   uint32_t color) {
+    std::vector<int> answer = wheelFrames(digitFaces(), code);
     const WheelLockRow wheels{};  // the template's wheel size
     const double total =
         double(answer.size()) * (wheels.wheelW + wheels.wheelGap) - wheels.wheelGap;
@@ -71,17 +73,17 @@ WheelLockRow lock(std::string name, std::string plate, std::vector<std::string> 
 
 const std::vector<Placed<WheelLockRow>> kLocks{
     {.on = "z2",
-     .row = lock("strapslock", "trunk", {"clue1_seen"}, {2, 3}, "clue1_apply", 13,
+     .row = lock("strapslock", "trunk", {"clue1_seen"}, answers::kStrapsLock, "clue1_apply", 13,
                  reward("straps", "straps_fun", 0, 0, {"teddy"}), pal::teal)},
     {.on = "z3",
-     .row = lock("driverlock", "tool chest", {"clue2_seen"}, {1, 2, 4, 3}, "clue2_apply", 10,
-                 reward("driver", "driver_fun", 0, 0, {"straps"}), pal::red)},
+     .row = lock("driverlock", "tool chest", {"clue2_seen"}, answers::kDriverLock, "clue2_apply",
+                 10, reward("driver", "driver_fun", 0, 0, {"straps"}), pal::red)},
     {.on = "z6",
-     .row = lock("piecelock", "puzzle safe", {"clue3_seen"}, {5, 6, 3, 4}, "clue3_apply", 10,
+     .row = lock("piecelock", "puzzle safe", {"clue3_seen"}, answers::kPieceLock, "clue3_apply", 10,
                  reward("p2", "p2_fun"), pal::leafDark)},
     {.on = "z15",
      .row = lock("giftlock", "gift safe", {"cluep1_apply", "cluep2_apply", "cluep3_apply"},
-                 {5, 3, 2}, "clues_connect", 13,
+                 answers::kGiftLock, "clues_connect", 13,
                  reward("gift", "gift_fun", 0, 0, {"p1", "p2", "p3"}), pal::woodDark)},
 };
 
@@ -128,11 +130,11 @@ const std::vector<Placed<PickUpRow>> kPickUps{
 
 ClueCardRow makeInbo() {
     ClueCardRow row{.name = "inbo", .letter = "p", .cluePrefix = "cluep", .cardFrames = 10};
-    const char* digits[] = {"5", "3", "2"};
+    const std::string digits = answers::kGiftLock;  // card N shows the digit of wheel N
     for (int k = 1; k <= 3; ++k) {
         std::string part = "p" + std::to_string(k);
         row.parts.push_back({part, -130.0 + 130.0 * (k - 1), 0, 1, {}});
-        row.cards.push_back(art::clueCard(k, digits[k - 1], row.cardFrames));
+        row.cards.push_back(art::clueCard(k, digits.substr(k - 1, 1), row.cardFrames));
     }
     row.draw = art::clueBoard();
     return row;

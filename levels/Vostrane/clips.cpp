@@ -34,11 +34,11 @@ Reward reward(std::string item, Drawing draw, double x, double y, double scale,
             .handler = std::move(handler)};
 }
 
-WheelLockRow lock(std::string name, std::string gate, std::vector<int> answer, std::string solved,
+WheelLockRow lock(std::string name, std::string gate, std::string_view code, std::string solved,
                   int finalFrame, Reward prize, uint32_t color, std::string plate) {
     return {.name = std::move(name),
             .gates = {std::move(gate)},
-            .answer = std::move(answer),
+            .answer = wheelFrames(digitFaces(), code),
             .solved = {std::move(solved)},
             .finalFrame = finalFrame,
             .reward = std::move(prize),
@@ -51,21 +51,21 @@ WheelLockRow lock(std::string name, std::string gate, std::vector<int> answer, s
 
 const std::vector<Placed<WheelLockRow>> kLocks{
     {.on = "z2",
-     .row = lock("scissorlock", "clue1_seen", {1, 2, 3, 4}, "clue1_apply", 12,
+     .row = lock("scissorlock", "clue1_seen", answers::kScissorLock, "clue1_apply", 12,
                  reward("scissor", art::scissor, 0, 10, 1.8), art::kScissorLock, "red safe")},
     {.on = "z5",
      .row =
-         lock("magnetlock", "clue3_seen", {1, 2, 3, 4}, "clue3_apply", 12,
+         lock("magnetlock", "clue3_seen", answers::kMagnetLock, "clue3_apply", 12,
               reward("magnet", art::magnet, 0, 10, 1.8, {"book"}), art::kMagnetLock, "blue safe")},
     {.on = "z13",
      .row =
-         lock("baitlock", "clue8_seen", {5, 8, 7, 3}, "clue8_apply", 17,
+         lock("baitlock", "clue8_seen", answers::kBaitLock, "clue8_apply", 17,
               reward("bait", art::fishBait, 0, 10, 1.8, {"paper"}), art::kBaitLock, "orange safe")},
     {.on = "z9",
-     .row = lock("bladelock", "clue6_seen", {2, 4, 3, 4}, "clue6_apply", 14,
+     .row = lock("bladelock", "clue6_seen", answers::kBladeLock, "clue6_apply", 14,
                  reward("blade", art::blade, 0, 10, 1.8), art::kBladeLock, "purple safe")},
     {.on = "z11",
-     .row = lock("keylock", "clue7_seen", {8, 5, 9, 3}, "clue7_apply", 14,
+     .row = lock("keylock", "clue7_seen", answers::kKeyLock, "clue7_apply", 14,
                  reward("key", art::key, 0, 10, 1.8), art::kKeyLock, "green safe")},
 };
 

@@ -112,6 +112,7 @@ class Check {
         flags(p.facts.flags, user);
         items(p.facts.items, user);
         for (const auto& l : p.facts.labels) label(l, user);
+        for (const auto& f : p.facts.faults) fault(p.name + ": " + f);
     }
 
     std::vector<std::string> faults;

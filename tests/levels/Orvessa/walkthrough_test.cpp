@@ -1,6 +1,8 @@
 // Orvessa from its title screen to its end screen and into a second game, by pointer input only.
 #include <gtest/gtest.h>
 
+#include "answers.h"
+#include "clue_check.h"
 #include "orvessa_support.h"
 #include "timeline_walkthrough.h"
 
@@ -247,6 +249,16 @@ TEST_F(OrvessaWalkthrough, ASecondGameReachesTheEndToo) {
     d.click("play_btn");
     playThrough(d, label);
     EXPECT_EQ(d.label(), "cong");
+}
+
+// The sign on the bed names the items in the order the bed takes them.
+TEST_F(OrvessaWalkthrough, TheSignShowsThePlantingOrder) {
+    d.click("play_btn");
+    d.click("nex");
+    ASSERT_EQ(d.label(), "page2");
+    const std::vector<std::string> words(std::begin(orvessa::answers::kPlantingWords),
+                                         std::end(orvessa::answers::kPlantingWords));
+    EXPECT_TRUE(level_test::inOrder(level_test::drawnText(*d.loader()->content()), words));
 }
 
 }  // namespace

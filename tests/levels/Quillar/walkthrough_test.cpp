@@ -3,6 +3,8 @@
 
 #include <timeline/controls.h>
 
+#include "answers.h"
+#include "clue_check.h"
 #include "quillar_support.h"
 #include "timeline_walkthrough.h"
 
@@ -224,6 +226,15 @@ TEST_F(QuillarWalkthrough, FromStartToCongAndIntoANewGame) {
     enterCode(d, "glasslock", {26, 1, 1, 13});
     d.advance(500);
     EXPECT_EQ(d.clip("glasslock").currentFrame(), 1) << "its clue is unseen in the new game";
+}
+
+// The painting shows the brass drawer's code, the one its lock takes.
+TEST_F(QuillarWalkthrough, ThePaintingShowsTheLensLocksCode) {
+    d.click("play_btn");
+    d.click("nex");
+    go("btn5", "z5");
+    EXPECT_NE(level_test::drawnLine(*d.loader()->content()).find(quillar::answers::kLensLock),
+              std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Tambrel from its title screen to its end screen and into a second game, by pointer input only.
 #include <gtest/gtest.h>
 
+#include "answers.h"
+#include "clue_check.h"
 #include "tambrel_support.h"
 #include "timeline_walkthrough.h"
 
@@ -88,6 +90,26 @@ TEST_F(TambrelWalkthrough, ScenesOnTheWay) {
         snap("z" + std::to_string(n));
         d.click("down");
     }
+}
+
+// The chalkboard and the teddy's tag show the codes their locks take.
+TEST_F(TambrelWalkthrough, TheCluesShowTheLocksCodes) {
+    auto shows = [&](const char* code) {
+        return level_test::drawnLine(*d.loader()->content()).find(code) != std::string::npos;
+    };
+    d.click("play_btn");
+    d.click("btn1");
+    d.click("box");
+    d.advance(400);
+    d.click("box.teddy");
+    d.click("board.teddy");
+    ASSERT_EQ(d.label(), "z16");
+    EXPECT_TRUE(shows(tambrel::answers::kStrapsLock));
+    d.click("close_btn");
+    d.click("down");
+    d.click("nex");
+    go("btn5", "z5");
+    EXPECT_TRUE(shows(tambrel::answers::kPieceLock));
 }
 
 }  // namespace

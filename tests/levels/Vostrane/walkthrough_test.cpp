@@ -2,6 +2,8 @@
 // typing only.
 #include <gtest/gtest.h>
 
+#include "answers.h"
+#include "clue_check.h"
 #include "timeline_walkthrough.h"
 #include "vostrane_support.h"
 
@@ -69,6 +71,14 @@ TEST_F(VostraneWalkthrough, ThePasswordOpensOnlyOnceBothHalvesWereSeen) {
     EXPECT_EQ(d.clip("passlock").currentLabel(), "end");
     // The blade safe's code stands on the opened box.
     snap("z8-solved");
+}
+
+// The note on the wall shows the red safe's code, the one its lock takes.
+TEST_F(VostraneWalkthrough, TheNoteShowsTheScissorLocksCode) {
+    d.click("play_btn");
+    go("btn1", "z1");
+    EXPECT_NE(level_test::drawnLine(*d.loader()->content()).find(vostrane::answers::kScissorLock),
+              std::string::npos);
 }
 
 }  // namespace

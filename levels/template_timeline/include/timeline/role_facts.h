@@ -15,6 +15,7 @@ struct RoleFacts {
     std::vector<std::string> children;   // named children, for a drop rule's PlayChild
     std::vector<std::string> items;      // board items
     std::vector<std::string> labels;     // labels of the level it goes to
+    std::vector<std::string> faults;     // what is wrong with the row itself
 
     void add(const Reward& reward);
     void add(const RoleFacts& inner);

@@ -49,6 +49,9 @@ class WheelLock : public RoleClip {
 // Faces for wheels: the digits 1..9 then 0, and the letters A..Z.
 std::vector<std::string> digitFaces();
 std::vector<std::string> letterFaces();
+// The wheels' answer frames that show `code`, a character a wheel; a character no face shows
+// gives frame 0, which no wheel reaches (validate reports it).
+std::vector<int> wheelFrames(const std::vector<std::string>& faces, std::string_view code);
 
 RoleFacts facts(const WheelLockRow& row);
 

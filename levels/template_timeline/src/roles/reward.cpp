@@ -72,6 +72,7 @@ void RoleFacts::add(const RoleFacts& inner) {
     append(children, inner.children);
     append(items, inner.items);
     append(labels, inner.labels);
+    append(faults, inner.faults);
 }
 
 }  // namespace timeline

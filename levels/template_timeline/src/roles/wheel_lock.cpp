@@ -1,5 +1,7 @@
 #include "timeline/wheel_lock.h"
 
+#include <algorithm>
+
 #include <artkit/timeline_controls.h>
 
 namespace timeline {
@@ -12,6 +14,15 @@ std::vector<std::string> letterFaces() {
     std::vector<std::string> faces;
     for (char c = 'A'; c <= 'Z'; ++c) faces.emplace_back(1, c);
     return faces;
+}
+
+std::vector<int> wheelFrames(const std::vector<std::string>& faces, std::string_view code) {
+    std::vector<int> frames;
+    for (char c : code) {
+        auto it = std::find(faces.begin(), faces.end(), std::string(1, c));
+        frames.push_back(it == faces.end() ? 0 : static_cast<int>(it - faces.begin()) + 1);
+    }
+    return frames;
 }
 
 Wheel::Wheel(const std::vector<std::string>& faces, uint32_t color, double w, double h)
