@@ -30,9 +30,10 @@ void dispatchError(EventDispatcher& target, const std::string& why) {
 // Resolves and checks a path; empty (with the reason in `why`) when it cannot be read.
 std::string readablePath(const std::string& kind, const std::string& relativePath,
                          std::string& why) {
-    std::string resolved = resolvePublishPath(relativePath);
+    std::string reason;
+    std::string resolved = resolvePublishPath(relativePath, &reason);
     if (resolved.empty()) {
-        why = kind + ": \"" + relativePath + "\" is outside the publish folder";
+        why = kind + ": \"" + relativePath + "\" " + reason;
         return {};
     }
     std::error_code ec;

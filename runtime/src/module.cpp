@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "module_image.h"
 #include "rt/container.h"
 #include "rt/runtime.h"
 #include "rt/trace.h"
@@ -13,22 +14,48 @@ namespace rt {
 
 namespace fs = std::filesystem;
 
-std::string resolvePublishPath(const std::string& relativePath) {
-    if (relativePath.empty()) return {};
+std::string resolvePublishPath(const std::string& relativePath, std::string* why) {
+    auto refuse = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return std::string();
+    };
+    auto unresolved = [&](const std::error_code& ec) {
+        if (ec == std::errc::filename_too_long) return refuse("is too long");
+        return refuse("cannot be resolved (" + ec.message() + ")");
+    };
+    constexpr const char* kOutside = "is outside the publish folder";
+    if (relativePath.empty()) return refuse(kOutside);
     fs::path rel(relativePath);
-    if (rel.is_absolute()) return {};
+    if (rel.is_absolute()) return refuse(kOutside);
     std::error_code ec;
     fs::path base = fs::weakly_canonical(fs::absolute(runtime().settings().publishDir, ec), ec);
-    if (ec) return {};
+    if (ec) return unresolved(ec);
     fs::path full = fs::weakly_canonical(base / rel, ec);
-    if (ec) return {};
+    if (ec) return unresolved(ec);
     // Component-wise prefix test: Publish2/ is not inside Publish/.
     auto b = base.begin(), f = full.begin();
     for (; b != base.end(); ++b, ++f)
-        if (f == full.end() || *f != *b) return {};
-    if (f == full.end()) return {};  // the folder itself is no file
+        if (f == full.end() || *f != *b) return refuse(kOutside);
+    if (f == full.end()) return refuse(kOutside);  // the folder itself is no file
     return full.string();
 }
+
+namespace {
+
+// Runs module code that must not throw into the game; what it threw, else empty.
+template <class Fn>
+std::string guarded(Fn&& fn) {
+    try {
+        fn();
+        return {};
+    } catch (const std::exception& ex) {
+        return std::string("module code threw: ") + ex.what();
+    } catch (...) {
+        return "module code threw";
+    }
+}
+
+}  // namespace
 
 // What a module load holds: the library handle outlives the loader only while the module's
 // objects are alive.
@@ -65,10 +92,13 @@ void ContentLoader::load(const std::string& relativePath) {
     state_ = std::make_shared<State>();
     state_->relative = relativePath;
     loaded_ = total_ = 0;
-    state_->resolved = resolvePublishPath(relativePath);
+    std::string why;
+    state_->resolved = resolvePublishPath(relativePath, &why);
     if (state_->resolved.empty()) {
         state_->failedEarly = true;
-        state_->earlyReason = "path is not inside the publish folder";
+        state_->earlyReason = why == "is outside the publish folder"
+                                  ? "path is not inside the publish folder"
+                                  : "path " + why;
     } else {
         std::error_code ec;
         if (!fs::is_regular_file(state_->resolved, ec)) {
@@ -117,6 +147,9 @@ void ContentLoader::step() {
     dispatchEvent(p);
     if (st != state_) return;  // a listener started another load
 
+    // The dynamic loader maps what the file's headers promise: a cut-off file must never
+    // reach it.
+    if (std::string bad = checkModuleImage(st->resolved); !bad.empty()) return fail(bad);
     void* handle = dlopen(st->resolved.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* err = dlerror();
@@ -126,28 +159,27 @@ void ContentLoader::step() {
     using EntryFn = const ModuleEntry* (*)();
     auto entryFn = reinterpret_cast<EntryFn>(dlsym(handle, "tarnwick_module_entry"));
     if (!entryFn) return fail("module has no entry tarnwick_module_entry");
-    const ModuleEntry* entry = entryFn();
-    if (!entry || entry->abi != kModuleAbi || !entry->create)
-        return fail("module ABI " + std::to_string(entry ? entry->abi : -1) + " is not " +
-                    std::to_string(kModuleAbi));
+    const ModuleEntry* entry = nullptr;
+    std::string refused = guarded([&] { entry = entryFn(); });
+    if (refused.empty() && !entry) refused = "module entry gave no description";
+    if (refused.empty() && entry->abi != kModuleAbi)
+        refused =
+            "module ABI " + std::to_string(entry->abi) + " is not " + std::to_string(kModuleAbi);
+    if (refused.empty() && !entry->create) refused = "module entry has no create function";
+    if (!refused.empty()) return fail(refused);
     moduleDomain_ = Runtime::newDomain();
     {
         DomainScope scope(moduleDomain_);
-        try {
-            content_ = entry->create();
-        } catch (const std::exception& ex) {
-            content_.reset();
-            trace(std::string("module entry threw: ") + ex.what());
-        } catch (...) {
-            content_.reset();
-        }
+        refused = guarded([&] { content_ = entry->create(); });
     }
     if (!content_) {
+        // Whatever the module made before it gave up is dropped; its library closes once
+        // nothing of it is alive.
         runtime().dropDomain(moduleDomain_);
         runtime().closeLibraryLater(handle, moduleDomain_, st->relative);
         st->handle = nullptr;
         moduleDomain_ = 0;
-        return fail("module entry made no content");
+        return fail(refused.empty() ? "module entry made no content" : refused);
     }
     Event done;
     done.type = ev::complete;

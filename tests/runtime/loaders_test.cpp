@@ -119,6 +119,39 @@ TEST_F(LoadersTest, UnreadablePathsGiveIoErrorOnALaterFrame) {
     }
 }
 
+TEST_F(LoadersTest, IoErrorsSayWhyThePathCannotBeRead) {
+    struct Case {
+        std::string path, reason;
+    };
+    const Case cases[] = {
+        {"Missing.xml", "no such file"},
+        {"../secret.txt", "outside the publish folder"},
+        {std::string(300, 'x') + ".png", "is too long"},
+        {"Thumb/" + std::string(5000, 'y'), "is too long"},
+    };
+    for (const Case& c : cases) {
+        for (bool picture : {false, true}) {
+            SCOPED_TRACE(c.path.substr(0, 20) + (picture ? " picture" : " text"));
+            Record rec;
+            std::shared_ptr<rt::EventDispatcher> keep;
+            if (picture) {
+                auto loader = std::make_shared<rt::PictureLoader>();
+                rec.listen(*loader);
+                loader->load(c.path);
+                keep = loader;
+            } else {
+                auto loader = std::make_shared<rt::TextLoader>();
+                rec.listen(*loader);
+                loader->load(c.path);
+                keep = loader;
+            }
+            runtime->frame();
+            runtime->frame();
+            EXPECT_NE(rec.errorText.find(c.reason), std::string::npos) << rec.errorText;
+        }
+    }
+}
+
 TEST_F(LoadersTest, PictureLoaderReportsProgressThenComplete) {
     std::shared_ptr<rt::PictureLoader> loader;
     {

@@ -14,6 +14,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 struct ModuleTest : ::testing::Test {
     rt::testing::Driver d{{.publishDir = TARNWICK_TEST_PUBLISH}};
 
@@ -49,17 +54,26 @@ TEST_F(ModuleTest, LoadReportsProgressAcrossFramesThenCompletes) {
 TEST_F(ModuleTest, EveryFailureIsAnIoErrorWithAClearTrace) {
     fs::path publish = TARNWICK_TEST_PUBLISH;
     std::ofstream(publish / "not_a_library.pak") << "this is text, not code";
+    // A module cut off inside its program headers, and one cut off inside its code.
+    const std::string whole = readAll(publish / "fixture_module.pak");
+    std::ofstream(publish / "truncated_100.pak", std::ios::binary) << whole.substr(0, 100);
+    std::ofstream(publish / "truncated_4k.pak", std::ios::binary) << whole.substr(0, 4096);
     struct Case {
         std::string path, reason;
     };
     std::vector<Case> cases{
         {"missing_module.pak", "no such module file"},
         {"not_a_library.pak", "not a content module"},
+        {"truncated_100.pak", "truncated module"},
+        {"truncated_4k.pak", "truncated module"},
         {"fixture_noentry.pak", "no entry"},
-        {"fixture_wrongabi.pak", "ABI"},
+        {"fixture_wrongabi.pak", "module ABI 100 is not 1"},
+        {"fixture_nocreate.pak", "no create function"},
+        {"fixture_throwentry.pak", "module code threw: fixture entry refuses"},
         {"../test-publish/../CMakeCache.txt", "not inside the publish folder"},
         {"/etc/passwd", "not inside the publish folder"},
         {"", "not inside the publish folder"},
+        {std::string(300, 'a') + ".pak", "path is too long"},
     };
     for (auto& c : cases) {
         auto loader = make<ContentLoader>();

@@ -50,7 +50,8 @@ class ContentLoader : public EventDispatcher {
     int moduleDomain_ = 0;
 };
 
-// Resolves a relative data path inside the publish folder; empty when it would leave it.
-std::string resolvePublishPath(const std::string& relativePath);
+// Resolves a relative data path inside the publish folder; empty when it would leave it or
+// cannot be resolved, with the reason in `why` ("is outside the publish folder", "is too long").
+std::string resolvePublishPath(const std::string& relativePath, std::string* why = nullptr);
 
 }  // namespace rt
