@@ -1,5 +1,8 @@
 // The level loader, the home button over a running level, and leaving the level.
+#include <dlfcn.h>
+
 #include <exception>
+#include <filesystem>
 
 #include "load_percent.h"
 #include "menu_root.h"
@@ -13,6 +16,15 @@ std::string currentScreenLabel(rt::DisplayObject& level) {
         if (auto* controller = outer->child<rt::Clip>("gameMc")) return controller->currentLabel();
     if (auto* clip = dynamic_cast<rt::Clip*>(&level)) return clip->currentLabel();
     return {};
+}
+
+bool namesTheHost(const std::string& pathPak) {
+    static const char kInThisFile = 0;
+    Dl_info self{};
+    if (!dladdr(&kInThisFile, &self) || !self.dli_fname) return false;
+    const std::string resolved = rt::resolvePublishPath(pathPak);
+    std::error_code ec;
+    return !resolved.empty() && std::filesystem::equivalent(resolved, self.dli_fname, ec);
 }
 
 bool hidesHomeButton(const std::string& label) {
@@ -30,6 +42,13 @@ void MenuRoot::GotoLevel_fun(rt::Event& e) {
 
 void MenuRoot::Game_fun() {
     rt::trace("Globals.SelectedPak: " + Globals_.SelectedPak);
+    if (namesTheHost(Globals_.SelectedPak)) {
+        // A second host inside the first would hide the home button for good.
+        rt::trace("level module \"" + Globals_.SelectedPak +
+                  "\" cannot be loaded: it is the host module itself");
+        Quit_fun();
+        return;
+    }
     loaderPak = std::make_shared<rt::ContentLoader>();
     loaderPak->addEventListener(rt::ev::ioError, "PakError_fun",
                                 [this](rt::Event& e) { PakError_fun(e); });

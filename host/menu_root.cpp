@@ -117,23 +117,27 @@ void MenuRoot::LoadData_fun(const std::string& path, TextCallback callback) {
         l->removeEventListener(rt::ev::complete, "LoadData_complete");
         callback(&l->data());
     });
-    loader->addEventListener(rt::ev::ioError, "LoadData_ioError", [weak, callback](rt::Event&) {
-        if (auto l = weak.lock()) l->removeEventListener(rt::ev::ioError, "LoadData_ioError");
-        callback(nullptr);
-    });
+    loader->addEventListener(rt::ev::ioError, "LoadData_ioError",
+                             [this, weak, callback](rt::Event& e) {
+                                 if (auto l = weak.lock())
+                                     l->removeEventListener(rt::ev::ioError, "LoadData_ioError");
+                                 loadError_ = e.text;
+                                 callback(nullptr);
+                             });
     try {
         loader->load(path);
     } catch (const std::exception& e) {
         rt::trace(e.what());
         loader->removeAllListeners();
+        loadError_ = e.what();
         callback(nullptr);
     }
 }
 
 void MenuRoot::GetXML_fun(const std::string* text) {
-    if (!text || text->empty()) return;
-    std::string why;
-    auto doc = parseProductList(*text, why);
+    std::string why = loadError_.empty() ? "cannot be read" : loadError_;
+    std::unique_ptr<pugi::xml_document> doc;
+    if (text) doc = parseProductList(*text, why);
     if (!doc) {
         // The loading screen stays: there is no list of levels to show.
         rt::trace("Product.xml not read: " + why);

@@ -64,6 +64,7 @@ class MenuRoot : public rt::Clip {
     Globals Globals_;
     bool isMoving = false;
     std::shared_ptr<rt::TextLoader> textLoader_;
+    std::string loadError_;  // why the last text load failed
     std::shared_ptr<rt::ContentLoader> loaderPak;
     rt::Ref<rt::DisplayObject> pakObj;
     bool ButtonVis = false;
@@ -71,6 +72,8 @@ class MenuRoot : public rt::Clip {
 
 // The level's current screen label: its `gameMc` child's where it has one, else its own.
 std::string currentScreenLabel(rt::DisplayObject& level);
+// Whether a row's `pathPak` is the file the host itself was loaded from.
+bool namesTheHost(const std::string& pathPak);
 // "start", "inst", "end" and "help" hide the home button.
 bool hidesHomeButton(const std::string& label);
 

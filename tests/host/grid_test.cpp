@@ -40,10 +40,13 @@ TEST(LoadingScreen, UnreadableListsKeepItUpForGood) {
     struct Case {
         const char* name;
         const char* text;  // null: no file
+        const char* why;   // the one line that says so
     };
-    for (const Case& c : {Case{"missing", nullptr}, Case{"empty", ""},
-                          Case{"broken", "<Product><Level><Layer Title='x'></Level>"},
-                          Case{"blank", "\xEF\xBB\xBF  \n"}}) {
+    for (const Case& c :
+         {Case{"missing", nullptr, "Product.xml not read: "},
+          Case{"empty", "", "Product.xml not read: empty file"},
+          Case{"broken", "<Product><Level><Layer Title='x'></Level>", "Product.xml not read: "},
+          Case{"blank", "\xEF\xBB\xBF  \n", "Product.xml not read: "}}) {
         SCOPED_TRACE(c.name);
         TestPublish publish;
         if (c.text) publish.write("Product.xml", c.text);
@@ -53,6 +56,9 @@ TEST(LoadingScreen, UnreadableListsKeepItUpForGood) {
         EXPECT_EQ(d.clip("host").currentFrame(), 1);
         EXPECT_EQ(d.clip("LoaderMc").currentFrame(), 1);
         EXPECT_FALSE(d.traced("loader completed"));
+        EXPECT_EQ(std::count_if(d.traces().begin(), d.traces().end(),
+                                [&](const std::string& t) { return t.find(c.why) == 0; }),
+                  1);
     }
 }
 

@@ -20,22 +20,28 @@ host::LevelIcon& icon(Driver& d, int k) {
     return *dynamic_cast<host::LevelIcon*>(strip(d).getChildAt(k - 1));
 }
 
-// Rows 1 to 3 hold fixture levels; 9 to 12 cannot be loaded, each in its own way.
+// Rows 1 to 3 hold fixture levels; 9 to 16 cannot be loaded, each in its own way.
 struct LevelRun {
     TestPublish publish;
     std::unique_ptr<Driver> d;
     std::string outside;
 
     LevelRun() {
-        auto rows = host_test::numberedRows(12);
+        auto rows = host_test::numberedRows(16);
         outside = "../" + publish.dir().filename().string() + "-level.pak";
         rows[10].pathPak = outside;  // exists, but beside the publish folder
         rows[11].pathPak = "";
+        rows[14].pathPak = "docMain.pak";  // the host itself
+        rows[15].pathPak = "Thumb/../docMain.pak";
         publish.products(rows);
         publish.fixture("host_level", "Tarnwick - 01.pak");
         publish.fixture("host_timeline", "Tarnwick - 02.pak");
         publish.fixture("host_nolabel", "Tarnwick - 03.pak");
         publish.write("Tarnwick - 10.pak", std::string(5000, '\x7f'));  // not a module
+        // Cut-off copies of a real module: inside its headers, inside its code.
+        const std::string level = host_test::readFile(publish.dir() / "Tarnwick - 01.pak");
+        publish.write("Tarnwick - 13.pak", level.substr(0, 4096));
+        publish.write("Tarnwick - 14.pak", level.substr(0, 32 * 1024));
         publish.fixture("host_level", outside);
         d = std::make_unique<Driver>(publish.options());
         host_test::playToGrid(*d);
@@ -184,7 +190,16 @@ TEST(HomeButton, TwoQuickClicksLeaveOnce) {
 }
 
 TEST(LevelLoader, UnloadableModulesLeadBackToTheSamePageWithIconsArmed) {
-    for (int k : {9, 10, 11, 12}) {
+    struct Case {
+        int row;
+        const char* why;
+    };
+    for (const Case& c :
+         {Case{9, "no such module file"}, Case{10, "not a content module"},
+          Case{11, "not inside the publish folder"}, Case{12, "not inside the publish folder"},
+          Case{13, "truncated module"}, Case{14, "truncated module"},
+          Case{15, "the host module itself"}, Case{16, "the host module itself"}}) {
+        const int k = c.row;
         SCOPED_TRACE("row " + std::to_string(k));
         LevelRun run;
         auto& d = *run.d;
@@ -192,10 +207,11 @@ TEST(LevelLoader, UnloadableModulesLeadBackToTheSamePageWithIconsArmed) {
         host_test::waitForSlide(d);
         run.start(k);
         EXPECT_EQ(run.hostLabel(), "menu");
+        EXPECT_TRUE(d.traced(c.why));
         EXPECT_EQ(strip(d).x(), -800);
         EXPECT_FALSE(d.exists("gameMc"));
         EXPECT_EQ(d.runtime().mixer().playingCount(), 0);
-        for (int i = 1; i <= 12; ++i)
+        for (int i = 1; i <= 16; ++i)
             EXPECT_TRUE(icon(d, i).Btn().hasListener(rt::ev::mouseDown, "GotoLevel_fun")) << i;
         // And the same icon can be pressed again.
         run.start(k);
