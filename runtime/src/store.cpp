@@ -1,6 +1,7 @@
 #include "rt/store.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -70,6 +72,12 @@ StoreValue unwrap(const json& j, int depth) {
         for (const json& item : v) list.push_back(unwrap(item, depth + 1));
         return StoreValue(std::move(list));
     }
+    static const std::set<std::string> kKinds = {"null", "bool", "number", "text", "list"};
+    if (kKinds.contains(kind)) {
+        std::string shown = v.dump();
+        if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+        throw std::runtime_error("a " + kind + " value of unknown form: " + shown);
+    }
     throw std::runtime_error("a value of unknown type \"" + kind + "\"");
 }
 
@@ -113,7 +121,31 @@ LocalStore::~LocalStore() {
     if (dirty_) write();
 }
 
+// A temp file outlives its writer only when the process died mid-write; the rename that
+// would have replaced the store never came, so the store file itself is whole.
+void LocalStore::removeStaleTemps() {
+    const std::string prefix = name_ + ".json.tmp-";
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = file.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        // Our own pid writes nothing while opening; another pid is stale only once it is gone.
+        const bool writerGone = pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+        std::error_code removeError;
+        if (pid > 0 && writerGone && std::filesystem::remove(entry.path(), removeError)) ++removed;
+    }
+    if (removed > 0)
+        trace("store \"" + name_ + "\": removed " + std::to_string(removed) +
+              " temp file(s) left by ended processes");
+}
+
 void LocalStore::open() {
+    removeStaleTemps();
     std::error_code ec;
     const std::filesystem::path path = file();
     if (!std::filesystem::exists(path, ec)) return;

@@ -1,6 +1,8 @@
 #include "rt/store.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -144,6 +146,7 @@ TEST_F(StoreTest, AtomicWriteLeavesOnlyTheStoreFile) {
 struct BadFile {
     const char* what;
     std::string bytes;
+    const char* reason = "";  // what the trace gives as the cause
 };
 
 TEST_F(StoreTest, BadFileOpensEmptyAndIsKeptAside) {
@@ -153,7 +156,14 @@ TEST_F(StoreTest, BadFileOpensEmptyAndIsKeptAside) {
         {"empty", ""},
         {"top-level list", "[1, 2, 3]"},
         {"unwrapped value", R"({"version":1,"values":{"saved":"saved"}})"},
-        {"unknown type tag", R"({"version":1,"values":{"a":{"date":"2020"}}})"},
+        {"unknown type tag", R"({"version":1,"values":{"a":{"date":"2020"}}})",
+         "unknown type \"date\""},
+        {"number of unknown form", R"({"version":1,"values":{"a":{"number":"twelve"}}})",
+         "a number value of unknown form: \"twelve\""},
+        {"bool of unknown form", R"({"version":1,"values":{"a":{"bool":1}}})",
+         "a bool value of unknown form: 1"},
+        {"list of unknown form", R"({"version":1,"values":{"a":{"list":{}}}})",
+         "a list value of unknown form"},
         {"wrong version", R"({"version":99,"values":{}})"},
         {"values not an object", R"({"version":1,"values":[]})"},
         {"deep nesting", "{\"version\":1,\"values\":{\"a\":" + std::string(100000, '[') + "}}"},
@@ -169,6 +179,7 @@ TEST_F(StoreTest, BadFileOpensEmptyAndIsKeptAside) {
             EXPECT_TRUE(store.values().empty());
             ASSERT_EQ(traces.size(), 1u);
             EXPECT_NE(traces[0].find("abcd.json.bad-1"), std::string::npos) << traces[0];
+            EXPECT_NE(traces[0].find(c.reason), std::string::npos) << traces[0];
             ASSERT_TRUE(fs::exists(dir / "abcd.json.bad-1"));
             EXPECT_EQ(readFile(dir / "abcd.json.bad-1"), c.bytes);
             store.set("langvar", 1);
@@ -178,6 +189,31 @@ TEST_F(StoreTest, BadFileOpensEmptyAndIsKeptAside) {
         EXPECT_EQ(again.get("langvar"), StoreValue(1));
         EXPECT_EQ(readFile(dir / "abcd.json.bad-1"), c.bytes);
     }
+}
+
+TEST_F(StoreTest, OpeningRemovesTempFilesOfEndedWritersOnly) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);  // its pid now names nobody
+    const std::string dead = std::to_string(child), alive = std::to_string(::getppid());
+    {
+        LocalStore store(dir, "abcd");
+        store.set("saved", "saved");
+        ASSERT_TRUE(store.flush());
+    }
+    const std::set<std::string> kept = {"abcd.json", "abcd.json.tmp-" + alive,
+                                        "other.json.tmp-" + dead, "abcd.json.tmp-x1"};
+    for (const std::string& name : kept)
+        if (name != "abcd.json") writeFile(dir / name, "half a store");
+    writeFile(dir / ("abcd.json.tmp-" + dead), "half a store");
+    writeFile(dir / ("abcd.json.tmp-" + std::to_string(::getpid())), "half a store");
+    traces.clear();
+    LocalStore store(dir, "abcd");
+    EXPECT_EQ(store.get("saved"), StoreValue("saved"));
+    EXPECT_EQ(filesInDir(), kept);
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_NE(traces[0].find("removed 2 temp"), std::string::npos) << traces[0];
 }
 
 TEST_F(StoreTest, SecondBadFileIsKeptBesideTheFirst) {

@@ -38,7 +38,8 @@ struct StoreValue {
 class LocalStore : public std::enable_shared_from_this<LocalStore> {
   public:
     // Opens (or creates) the store `name` in dir. A file that cannot be read as a store opens
-    // as an empty store; the bad file is renamed aside (name.json.bad-N), never deleted.
+    // as an empty store; the bad file is renamed aside (name.json.bad-N), never deleted. Temp
+    // files of writers that have ended are removed.
     LocalStore(std::filesystem::path dir, std::string name);
     // Writes what is not written yet.
     ~LocalStore();
@@ -60,6 +61,7 @@ class LocalStore : public std::enable_shared_from_this<LocalStore> {
 
   private:
     void open();
+    void removeStaleTemps();
     void setAside(const std::string& why);
     void changed();
     bool write();
