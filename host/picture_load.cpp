@@ -1,5 +1,6 @@
 #include "picture_load.h"
 
+#include <cmath>
 #include <exception>
 
 #include "load_percent.h"
@@ -38,6 +39,9 @@ void LoadObj_fun(const std::shared_ptr<LevelIcon>& icon, const std::string& path
                                  if (!target || !pictures) return;
                                  disarm(*pictures);
                                  callback(*target, pictures->content(), 100);
+                                 // The loader holds the picture as decoded: let it go.
+                                 if (target->pictureLoader == pictures)
+                                     target->pictureLoader.reset();
                              });
     loader->addEventListener(rt::ev::ioError, "LoadObj_ioError",
                              [weakIcon, weakLoader, callback](rt::Event&) {
@@ -56,6 +60,10 @@ void LoadObj_fun(const std::shared_ptr<LevelIcon>& icon, const std::string& path
 
 void GetLevel_Icon_fun(LevelIcon& icon, std::shared_ptr<rt::Bitmap> picture, int percent) {
     if (percent <= 0 || !picture || percent < 100) return;
+    // Only the icon-sized picture is kept, however large the file's was.
+    const int w = int(std::lround(icon.Bg().width())), h = int(std::lround(icon.Bg().height()));
+    if (picture->data())
+        if (auto small = picture->data()->scaled(w, h)) picture->setData(std::move(small));
     icon.Mc().addChild(picture);
     picture->setWidth(icon.Bg().width());
     picture->setHeight(icon.Bg().height());

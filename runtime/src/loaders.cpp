@@ -165,9 +165,10 @@ void PictureLoader::finish(const std::string& bytes) {
     // Hand the bytes over before the last event: a listener may load again or drop us.
     std::shared_ptr<Reading> done = std::move(reading_);
     done->owner = nullptr;
-    std::shared_ptr<BitmapData> picture = BitmapData::fromPng(bytes);
+    std::string why;
+    std::shared_ptr<BitmapData> picture = BitmapData::fromPng(bytes, &why);
     if (!picture) {
-        dispatchError(*this, "PictureLoader: \"" + done->relativePath + "\" is not a PNG picture");
+        dispatchError(*this, "PictureLoader: \"" + done->relativePath + "\" " + why);
         return;
     }
     data_ = picture;

@@ -1,6 +1,8 @@
 // The loading screen, the title page and the paged grid of level icons.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "host_support.h"
 #include "level_icon.h"
 #include "menu_root.h"
@@ -194,12 +196,34 @@ TEST(LevelGrid, ThumbnailsFillTheirIconsAndMissingOnesLeaveTheBackground) {
     EXPECT_EQ(picture->y(), 0);
     EXPECT_DOUBLE_EQ(picture->width(), icon(d, 1).Bg().width());
     EXPECT_DOUBLE_EQ(picture->height(), icon(d, 1).Bg().height());
+    EXPECT_EQ(picture->data()->width, std::lround(icon(d, 1).Bg().width())) << "icon-sized";
+    EXPECT_EQ(picture->data()->height, std::lround(icon(d, 1).Bg().height()));
+    EXPECT_EQ(picture->data()->pixel(50, 40), 0xFFC0392Bu);
     EXPECT_EQ(icon(d, 1).perc, 100);
     for (int k : {2, 3, 4}) EXPECT_EQ(icon(d, k).Mc().numChildren(), 0) << "icon " << k;
     EXPECT_EQ(icon(d, 4).title_txt().text(), "Only a title");
     EXPECT_EQ(icon(d, 4).Btn().pathPak, "");
     EXPECT_TRUE(d.traced("outside the publish folder"));
     std::filesystem::remove(publish.dir() / outside);
+}
+
+TEST(LevelGrid, ThumbnailsTooLargeAreRefusedAsSuchAndLargeOnesKeptIconSized) {
+    TestPublish publish;
+    publish.products(host_test::numberedRows(2));
+    Driver d(publish.options());
+    publish.picture("Thumb/1.png", 0x2E86C1, 2049, 2048);  // one column past the budget
+    publish.picture("Thumb/2.png", 0x2E86C1, 2048, 2048);  // the largest taken
+    host_test::playToGrid(d);
+    d.advance(500);
+    EXPECT_TRUE(d.traced("\"Thumb/1.png\" is too large (2049 x 2048 pixels"));
+    EXPECT_FALSE(d.traced("not a PNG picture"));
+    EXPECT_EQ(icon(d, 1).Mc().numChildren(), 0);
+    EXPECT_TRUE(icon(d, 1).Btn().hasListener(rt::ev::mouseDown, "GotoLevel_fun"));
+    auto* taken = dynamic_cast<rt::Bitmap*>(icon(d, 2).Mc().getChildAt(0));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->data()->width, std::lround(icon(d, 2).Bg().width()));
+    EXPECT_EQ(taken->data()->height, std::lround(icon(d, 2).Bg().height()));
+    EXPECT_EQ(icon(d, 2).pictureLoader, nullptr) << "nothing holds the picture as decoded";
 }
 
 struct Report {

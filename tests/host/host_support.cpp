@@ -66,12 +66,12 @@ void TestPublish::fixture(const std::string& stem, const std::string& name) {
                   fs::copy_options::overwrite_existing);
 }
 
-void TestPublish::picture(const std::string& name, uint32_t rgb) {
-    rt::Renderer renderer(40, 30);
+void TestPublish::picture(const std::string& name, uint32_t rgb, int width, int height) {
+    rt::Renderer renderer(width, height);
     rt::Stage stage;
     auto shape = rt::make<rt::Shape>();
     shape->graphics().beginFill(rgb);
-    shape->graphics().drawRect(0, 0, 40, 30);
+    shape->graphics().drawRect(0, 0, width, height);
     shape->graphics().endFill();
     stage.addChild(shape);
     renderer.renderAll(stage);

@@ -30,8 +30,8 @@ class TestPublish {
     void products(const std::vector<Row>& rows) { write("Product.xml", productXml(rows)); }
     // Copies a fixture module (tests/fixtures/<stem>.cpp) in under `name`.
     void fixture(const std::string& stem, const std::string& name);
-    // A small PNG (a flat colour) at `name`. Needs a run-time: make the Driver first.
-    void picture(const std::string& name, uint32_t rgb = 0xC0392B);
+    // A PNG of a flat colour at `name`. Needs a run-time: make the Driver first.
+    void picture(const std::string& name, uint32_t rgb = 0xC0392B, int width = 40, int height = 30);
     rt::testing::DriverOptions options() const { return {.publishDir = dir_}; }
 
   private:

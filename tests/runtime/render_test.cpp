@@ -281,10 +281,59 @@ TEST(BitmapData, CorruptOrForgedPngGivesNull) {
     std::string huge = good;  // the header claims 100000 x 100000
     huge[16] = 0, huge[17] = 1, huge[18] = char(0x86), huge[19] = char(0xA0);
     huge[20] = 0, huge[21] = 1, huge[22] = char(0x86), huge[23] = char(0xA0);
-    for (const std::string& bad :
-         {std::string(), std::string("not a picture at all"), truncated, flipped, huge})
-        EXPECT_FALSE(BitmapData::fromPng(bad)) << bad.size() << " bytes";
+    struct Case {
+        std::string bytes;
+        const char* why;
+    };
+    for (const Case& bad :
+         {Case{std::string(), "is not a PNG picture"},
+          Case{"not a picture at all", "is not a PNG picture"},
+          Case{truncated, "is not a PNG picture"}, Case{flipped, "is not a PNG picture"},
+          Case{huge, "is too large (100000 x 100000 pixels"}}) {
+        std::string why;
+        EXPECT_FALSE(BitmapData::fromPng(bad.bytes, &why)) << bad.bytes.size() << " bytes";
+        EXPECT_EQ(why.find(bad.why), 0u) << why;
+    }
     EXPECT_FALSE(small.writePng("/nonexistent-dir/x.png"));
+}
+
+TEST(BitmapData, PixelBudgetIsCheckedBeforeDecoding) {
+    struct Case {
+        int width, height;
+        bool taken;
+    };
+    for (const Case& c : {Case{2048, 2048, true}, Case{2049, 2048, false}, Case{8192, 512, true},
+                          Case{8192, 513, false}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Renderer r(c.width, c.height);
+        auto path = std::filesystem::temp_directory_path() / "render_test_budget.png";
+        ASSERT_TRUE(r.writePng(path.string()));
+        std::string why;
+        auto data = BitmapData::fromPng(readFile(path), &why);
+        std::filesystem::remove(path);
+        EXPECT_EQ(data != nullptr, c.taken);
+        if (!c.taken) {
+            EXPECT_NE(why.find("too large"), std::string::npos) << why;
+        }
+    }
+}
+
+TEST(BitmapData, ScaledCopyAveragesAndKeepsItsColour) {
+    auto data = std::make_shared<BitmapData>();
+    data->width = 4, data->height = 2, data->stride = 16;
+    data->pixels.resize(32);
+    for (int i = 0; i < 8; ++i) {
+        const uint32_t p = i % 2 ? 0xFFFFFFFFu : 0xFF000000u;  // black and white columns
+        std::memcpy(data->pixels.data() + i * 4, &p, 4);
+    }
+    auto small = data->scaled(2, 1);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->width, 2);
+    EXPECT_EQ(small->height, 1);
+    const uint32_t grey = small->pixel(0, 0);
+    EXPECT_EQ(grey >> 24, 0xFFu);
+    EXPECT_NEAR(int(grey & 0xFF), 128, 40) << std::hex << grey;
+    EXPECT_EQ(data->scaled(0, 5), nullptr);
 }
 
 TEST_F(RenderTest, GlowSurroundsTheSilhouetteInItsColour) {

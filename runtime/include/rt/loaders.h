@@ -28,7 +28,8 @@ class PictureLoader : public EventDispatcher {
     PictureLoader() = default;
     ~PictureLoader() override;
     // Reads the file in chunks (one per frame, with progress), then decodes it: complete, or
-    // ioError when it is missing, outside the publish folder or not a PNG.
+    // ioError when it is missing, outside the publish folder, not a PNG or too large to decode
+    // (BitmapData::kMaxPixels).
     void load(const std::string& relativePath);
     std::shared_ptr<const BitmapData> bitmapData() const { return data_; }
     // A Bitmap of the picture (null before complete).
