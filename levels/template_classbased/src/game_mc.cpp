@@ -65,6 +65,17 @@ GameMc::GameMc(const LevelRules& rules, std::shared_ptr<Data> data)
 
 GameMc::~GameMc() = default;
 
+void GameMc::place(Placement p) {
+    placed_.push_back({.name = p.name, .from = p.from, .to = p.to});
+    rt::Clip::place(std::move(p));
+}
+
+void GameMc::place(Placement p, RoleFacts facts) {
+    placed_.push_back(
+        {.name = p.name, .from = p.from, .to = p.to, .role = true, .facts = std::move(facts)});
+    rt::Clip::place(std::move(p));
+}
+
 void GameMc::buildFrames() {
     addLabel(1, "start");
     addFrameScript(1, [this] { startScreen(); });

@@ -1,6 +1,7 @@
 #include "classbased/level_root.h"
 
 #include "classbased/game_mc.h"
+#include "classbased/validate.h"
 #include "rt/runtime.h"
 #include "rt/synth.h"
 #include "rt/trace.h"
@@ -9,12 +10,18 @@ namespace classbased {
 
 LevelRoot::LevelRoot(const LevelRules& rules)
     : rt::Clip(2), rules_(rules), data_(std::make_shared<Data>(rules.flags)) {
-    for (const auto& bad : undeclaredFlags(rules)) rt::trace("LevelRules: undeclared flag " + bad);
     const int game = gameFrame(), boot = restartFrame();
     const LevelRules* r = &rules_;
     auto data = data_;
-    place({.name = "gameMc", .from = game, .to = game, .make = [r, data] {
-               return rt::make<GameMc>(*r, data);
+    place({.name = "gameMc", .from = game, .to = game, .make = [this, r, data] {
+               auto made = rt::make<GameMc>(*r, data);
+               // The first controller is the level as loaded: check its names once.
+               if (!validated_) {
+                   validated_ = true;
+                   faults_ = validate(*made);
+                   for (const auto& f : faults_) rt::trace(f);
+               }
+               return made;
            }});
     // The restart frame holds no controller: coming here drops the old one, and going on to
     // the game frame makes a new one that starts on its StartScreen.

@@ -8,7 +8,7 @@
 namespace ilvanor_test {
 namespace {
 
-class InTheGrid : public ::testing::Test {
+class IlvanorInTheGrid : public ::testing::Test {
   protected:
     std::string host() { return d.clip("host").currentLabel(); }
     bool waitHost(const std::string& label) {
@@ -34,7 +34,7 @@ class InTheGrid : public ::testing::Test {
     Player p{d};
 };
 
-TEST_F(InTheGrid, IconOneLoadsIlvanorUnderAHomeButtonThatFollowsTheLabel) {
+TEST_F(IlvanorInTheGrid, IconOneLoadsIlvanorUnderAHomeButtonThatFollowsTheLabel) {
     d.load("docMain.pak");
     ASSERT_TRUE(waitHost("start"));
     d.advance(100);

@@ -13,12 +13,12 @@
 namespace ilvanor_test {
 namespace {
 
-class Level : public classbased_test::LevelFixture<Player> {
+class IlvanorLevel : public classbased_test::LevelFixture<Player> {
   protected:
     void SetUp() override { start(ilvanor::rules()); }
 };
 
-TEST_F(Level, TablesNameOnlyDeclaredFlagsAndEveryItemHasAName) {
+TEST_F(IlvanorLevel, TablesNameOnlyDeclaredFlagsAndEveryItemHasAName) {
     const auto& rules = ilvanor::rules();
     EXPECT_TRUE(classbased::undeclaredFlags(rules).empty());
     ASSERT_EQ(rules.itemNames.size(), 25u);
@@ -28,7 +28,7 @@ TEST_F(Level, TablesNameOnlyDeclaredFlagsAndEveryItemHasAName) {
 }
 
 // Every scene: its arrows, hotspots, pick-ups and targets are drawn, and the way back is there.
-TEST_F(Level, EveryClickableThingOfEverySceneIsDrawn) {
+TEST_F(IlvanorLevel, EveryClickableThingOfEverySceneIsDrawn) {
     const auto& rules = ilvanor::rules();
     auto drawn = [&](const std::string& where, const char* name) {
         auto* o = game().getChildByName(name);
@@ -64,7 +64,7 @@ TEST_F(Level, EveryClickableThingOfEverySceneIsDrawn) {
     }
 }
 
-TEST_F(Level, TheLockTakesItsAnswerOnlyOnceTheClueHasBeenSeen) {
+TEST_F(IlvanorLevel, TheLockTakesItsAnswerOnlyOnceTheClueHasBeenSeen) {
     give(19, "pap_taken2");
     p.walkTo(2);
     p.go("zoom15", "zoom15");
@@ -87,7 +87,7 @@ TEST_F(Level, TheLockTakesItsAnswerOnlyOnceTheClueHasBeenSeen) {
     EXPECT_GT(d.clip("gameMc.lock").currentFrame(), 1);
 }
 
-TEST_F(Level, TheSecondRopeFirstDoesNothing) {
+TEST_F(IlvanorLevel, TheSecondRopeFirstDoesNothing) {
     give(16, "slin_taken1");
     give(4, "mask_taken1");
     give(21, "wire_taken");
@@ -101,7 +101,7 @@ TEST_F(Level, TheSecondRopeFirstDoesNothing) {
     EXPECT_EQ(d.clip("gameMc.Rhit").currentFrame(), 21);
 }
 
-TEST_F(Level, TheTableOpensUntilBothItsThingsAreTakenAndTheGateAlways) {
+TEST_F(IlvanorLevel, TheTableOpensUntilBothItsThingsAreTakenAndTheGateAlways) {
     p.go("zoom6", "zoom6");
     p.take("take6.ob");
     p.go("downbtn", "main1");
@@ -122,7 +122,7 @@ TEST_F(Level, TheTableOpensUntilBothItsThingsAreTakenAndTheGateAlways) {
 
 // Thin pictures (a coil, a fork, a stick) take a click anywhere in their box, not only on
 // their strokes, and none of them covers the way back.
-TEST_F(Level, PicturesOnOfferTakeAClickAnywhereInTheirBox) {
+TEST_F(IlvanorLevel, PicturesOnOfferTakeAClickAnywhereInTheirBox) {
     struct Offer {
         const char* label;
         const char* path;
@@ -165,7 +165,7 @@ TEST_F(Level, PicturesOnOfferTakeAClickAnywhereInTheirBox) {
 }
 
 // The rooms show what their close-ups have changed.
-TEST_F(Level, RoomsShowWhatTheirCloseUpsChanged) {
+TEST_F(IlvanorLevel, RoomsShowWhatTheirCloseUpsChanged) {
     struct Step {
         const char* flag;  // set before the visit; "" for none
         const char* room;

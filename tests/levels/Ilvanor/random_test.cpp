@@ -42,7 +42,7 @@ void randomRun(unsigned seed, int events, bool midGame) {
     EXPECT_FALSE(d.traced("unknown label")) << "seed " << seed;
 }
 
-TEST(RandomInput, ClicksAndDragsKeepTheInventorySound) {
+TEST(IlvanorRandomInput, ClicksAndDragsKeepTheInventorySound) {
     if (const char* s = std::getenv("ILVANOR_SEED")) {
         randomRun(static_cast<unsigned>(std::strtoul(s, nullptr, 10)), 3000, false);
         randomRun(static_cast<unsigned>(std::strtoul(s, nullptr, 10)), 3000, true);

@@ -1,14 +1,16 @@
 // Ilvanor from its title screen to its score screen, through pointer input only.
 #include <gtest/gtest.h>
 
+#include "fault_traces.h"
 #include "player.h"
 #include "rt/store.h"
 
 namespace ilvanor_test {
 namespace {
 
-class Walkthrough : public ::testing::Test {
+class IlvanorWalkthrough : public ::testing::Test {
   protected:
+    void TearDown() override { level_test::expectNoFaultTraces(d.traces()); }
     void SetUp() override {
         d.load("Tarnwick - 01.pak");
         d.frames(2);
@@ -21,7 +23,7 @@ class Walkthrough : public ::testing::Test {
     Player p{d};
 };
 
-TEST_F(Walkthrough, FromStartToCongAndPlayAgain) {
+TEST_F(IlvanorWalkthrough, FromStartToCongAndPlayAgain) {
     ASSERT_EQ(p.label(), "start");
     snap("start");
     p.click("instbtn");

@@ -9,18 +9,18 @@
 namespace kestavel_test {
 namespace {
 
-class Level : public classbased_test::LevelFixture<Player> {
+class KestavelLevel : public classbased_test::LevelFixture<Player> {
   protected:
     void SetUp() override { start(kestavel::rules()); }
 };
 
-TEST_F(Level, TablesNameOnlyDeclaredFlagsAndEveryItemHasAName) {
+TEST_F(KestavelLevel, TablesNameOnlyDeclaredFlagsAndEveryItemHasAName) {
     EXPECT_TRUE(classbased::undeclaredFlags(kestavel::rules()).empty());
     ASSERT_EQ(kestavel::rules().itemNames.size(), 23u);
     for (size_t n = 1; n < 23; ++n) EXPECT_FALSE(kestavel::rules().itemNames[n].empty()) << n;
 }
 
-TEST_F(Level, AViewClosedBeforeItsRewardKeepsTheItemAndAfterItLosesIt) {
+TEST_F(KestavelLevel, AViewClosedBeforeItsRewardKeepsTheItemAndAfterItLosesIt) {
     give(8, "wire_taken1");
     give(9, "cutter_taken1");
     p.examine(8, "iner3");
@@ -35,7 +35,7 @@ TEST_F(Level, AViewClosedBeforeItsRewardKeepsTheItemAndAfterItLosesIt) {
     EXPECT_NE(p.slotOf(20), 0);
 }
 
-TEST_F(Level, ThePigWaitsOnTheStageItReachedAndTakesCoinsInStepOrder) {
+TEST_F(KestavelLevel, ThePigWaitsOnTheStageItReachedAndTakesCoinsInStepOrder) {
     give(17, "pig_taken1");
     give(16, "coin_taken4");
     give(14, "coin_taken2");
@@ -51,7 +51,7 @@ TEST_F(Level, ThePigWaitsOnTheStageItReachedAndTakesCoinsInStepOrder) {
     EXPECT_FALSE(d.exists("gameMc.pig.ob")) << "the card is offered only after the fourth";
 }
 
-TEST_F(Level, TheChestStaysShutUntilBothCluesAreSeen) {
+TEST_F(KestavelLevel, TheChestStaysShutUntilBothCluesAreSeen) {
     p.walkTo(1);
     p.go("zoom5", "zoom5");
     for (int k = 0; k < 4; ++k) d.click("gameMc.booklock.L1");

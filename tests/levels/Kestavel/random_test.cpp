@@ -39,7 +39,7 @@ void randomRun(unsigned seed, int events) {
     EXPECT_FALSE(d.traced("unknown label")) << "seed " << seed;
 }
 
-TEST(RandomInput, ClicksAndDragsStaySound) {
+TEST(KestavelRandomInput, ClicksAndDragsStaySound) {
     if (const char* s = std::getenv("KESTAVEL_SEED")) {
         randomRun(static_cast<unsigned>(std::strtoul(s, nullptr, 10)), 3000);
         return;

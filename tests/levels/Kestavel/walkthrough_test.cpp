@@ -1,14 +1,16 @@
 // Kestavel from its title screen to its score screen, through pointer input and typing only.
 #include <gtest/gtest.h>
 
+#include "fault_traces.h"
 #include "player.h"
 #include "rt/store.h"
 
 namespace kestavel_test {
 namespace {
 
-class Walkthrough : public ::testing::Test {
+class KestavelWalkthrough : public ::testing::Test {
   protected:
+    void TearDown() override { level_test::expectNoFaultTraces(d.traces()); }
     void SetUp() override {
         d.load("Tarnwick - 06.pak");
         d.frames(2);
@@ -17,7 +19,7 @@ class Walkthrough : public ::testing::Test {
     Player p{d};
 };
 
-TEST_F(Walkthrough, FromStartToCongAndPlayAgain) {
+TEST_F(KestavelWalkthrough, FromStartToCongAndPlayAgain) {
     ASSERT_EQ(p.label(), "start");
     p.snapshot("start");
     p.click("instbtn");

@@ -4,12 +4,13 @@
 
 #include "classbased/game_mc.h"
 #include "classbased/level_root.h"
+#include "fault_traces.h"
 #include "rt/testing/driver.h"
 
 namespace classbased_test {
 
 // A level built in the test's own process, started and past its title screen, so a test can
-// look inside it as well as play it.
+// look inside it as well as play it. No test may leave a fault trace.
 template <class LevelPlayer>
 class LevelFixture : public ::testing::Test {
   protected:
@@ -22,6 +23,7 @@ class LevelFixture : public ::testing::Test {
         d.click("gameMc.playbtn");
         d.advance(300);
     }
+    void TearDown() override { level_test::expectNoFaultTraces(d.traces()); }
     classbased::GameMc& game() { return *root->gameMc(); }
     classbased::Data& data() { return root->data(); }
     void give(int item, const char* flag) {

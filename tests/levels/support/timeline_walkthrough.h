@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "fault_traces.h"
 #include "rt/testing/driver.h"
 #include "timeline_player.h"
 
@@ -29,6 +30,7 @@ class Walkthrough : public ::testing::Test {
             for (const auto& u : unwanted_) EXPECT_EQ(t.find(u), std::string::npos) << t;
             EXPECT_NE(t.rfind("validate: ", 0), 0u) << t;
         }
+        level_test::expectNoFaultTraces(d.traces());
     }
     void snap(const std::string& name) {
         if (const char* dir = std::getenv(snapshotEnv_))

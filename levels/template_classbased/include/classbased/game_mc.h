@@ -10,6 +10,7 @@
 #include "classbased/data.h"
 #include "classbased/inventory_slot.h"
 #include "classbased/level_rules.h"
+#include "classbased/role_facts.h"
 #include "roles/level_host.h"
 #include "rt/clip.h"
 #include "rt/event.h"
@@ -24,6 +25,19 @@ class GameMc : public rt::Clip {
 
     GameMc(const LevelRules& rules, std::shared_ptr<Data> data);
     ~GameMc() override;
+
+    // Every child is placed through these, so `validate` sees what stands on each frame; a
+    // role's placing adds what its row names.
+    struct PlacedChild {
+        std::string name;
+        int from = 1, to = 1;
+        bool role = false;
+        RoleFacts facts;
+    };
+    using rt::Clip::place;
+    void place(Placement p);
+    void place(Placement p, RoleFacts facts);
+    const std::vector<PlacedChild>& placedChildren() const { return placed_; }
 
     const LevelRules& rules() const { return rules_; }
     Data& data() { return *data_; }
@@ -125,6 +139,7 @@ class GameMc : public rt::Clip {
     std::shared_ptr<Data> data_;
     std::shared_ptr<const ItemPictures> pictures_;
     std::unique_ptr<roles::LevelHost> host_;
+    std::vector<PlacedChild> placed_;
 };
 
 // The score of a game of `seconds` counted seconds: 1000000 / seconds, halves up. A game that

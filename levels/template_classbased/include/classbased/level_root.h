@@ -3,6 +3,8 @@
 // the module is loaded and holds the controller `gameMc` on its game frame; its other frame is
 // the restart frame, which leads straight back to the game frame with a new controller.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "classbased/data.h"
 #include "classbased/level_rules.h"
@@ -22,10 +24,14 @@ class LevelRoot : public rt::Clip {
     // The frame that holds gameMc, and the one play again sends the root to.
     int gameFrame() const;
     int restartFrame() const;
+    // What `validate` found when the level loaded.
+    const std::vector<std::string>& faults() const { return faults_; }
 
   private:
     const LevelRules& rules_;
     std::shared_ptr<Data> data_;
+    bool validated_ = false;
+    std::vector<std::string> faults_;
 };
 
 // The module factory's body: a new LevelRoot (and the library sounds registered).

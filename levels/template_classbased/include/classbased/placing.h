@@ -22,8 +22,8 @@ struct Placed {
     Row row;
 };
 
-// A clip of role T made from `placed.row`. The row is held by reference: a level's tables live
-// as long as the level.
+// A clip of role T made from `placed.row`; `validate` sees what the row names. The row is held
+// by reference: a level's tables live as long as the level.
 template <class T, class Row>
 void place(GameMc& game, const Placed<Row>& placed) {
     game.place({.name = placed.name,
@@ -31,11 +31,13 @@ void place(GameMc& game, const Placed<Row>& placed) {
                 .to = placed.frame,
                 .x = placed.x,
                 .y = placed.y,
-                .make = [&placed] {
-                    auto clip = rt::make<T>(placed.row);
-                    if (placed.scale != 1) clip->setScale(placed.scale);
-                    return clip;
-                }});
+                .make =
+                    [&placed] {
+                        auto clip = rt::make<T>(placed.row);
+                        if (placed.scale != 1) clip->setScale(placed.scale);
+                        return clip;
+                    }},
+               factsOf(placed.row));
 }
 
 // Every row of a table, each as a clip of role T.

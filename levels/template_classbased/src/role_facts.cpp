@@ -1,0 +1,116 @@
+#include "classbased/role_facts.h"
+
+namespace classbased {
+
+namespace {
+
+void addRewards(RoleFacts& f, const std::vector<RewardRow>& rewards) {
+    for (const auto& r : rewards) {
+        f.items.push_back(r.item);
+        f.flags.push_back(r.flag);
+        f.children.push_back(r.child);
+    }
+}
+
+void addLast(RoleFacts& f, const LastFrameWork& last) {
+    addRewards(f, last.rewards);
+    f.flags.push_back(last.setFlag);
+    f.items.insert(f.items.end(), last.consume.begin(), last.consume.end());
+    f.controllerGotos.push_back(last.controllerGoto);
+}
+
+void addMultiUse(RoleFacts& f, const MultiUse& m) {
+    if (m.item == 0) return;
+    f.items.push_back(m.item);
+    f.flags.insert(f.flags.end(), m.flags.begin(), m.flags.end());
+}
+
+void addHit(RoleFacts& f, const HitChild& hit) {
+    if (!hit.area.empty()) f.children.push_back(hit.name);
+}
+
+}  // namespace
+
+RoleFacts factsOf(const PickUpClip::Row& row) {
+    RoleFacts f;
+    addRewards(f, row.pictures);
+    return f;
+}
+
+RoleFacts factsOf(const StateMirrorClip::Row& row) {
+    RoleFacts f;
+    f.flags = row.when;
+    f.flags.insert(f.flags.end(), row.unless.begin(), row.unless.end());
+    return f;
+}
+
+RoleFacts factsOf(const TakenMirrorClip::Row& row) {
+    return factsOf(TakenMirrorClip::mirror(row));
+}
+
+RoleFacts factsOf(const StagedClip::Row& row) {
+    RoleFacts f;
+    for (const auto& [frame, label] : row.labels) f.labels.push_back(label);
+    for (const auto& s : row.stages) {
+        f.flags.push_back(s.flag);
+        f.goesTo.push_back(s.rest);
+        f.goesTo.push_back(s.startLabel);
+    }
+    addMultiUse(f, row.multiUse);
+    addLast(f, row.last);
+    addHit(f, row.hit);
+    for (const auto& b : row.buttons) f.children.push_back(b.name);
+    return f;
+}
+
+RoleFacts factsOf(const UseTarget::Row& row) {
+    return factsOf(UseTarget::staged(row));
+}
+
+RoleFacts factsOf(const AssemblyBoard::Row& row) {
+    RoleFacts f;
+    for (const auto& p : row.parts) {
+        f.children.push_back(p.socket);
+        f.flags.push_back(p.flag);
+    }
+    f.flags.push_back(row.completeFlag);
+    addLast(f, row.last);
+    return f;
+}
+
+RoleFacts factsOf(const WheelLock::Row& row) {
+    RoleFacts f;
+    for (const auto& c : row.controls) f.children.push_back(c.name);
+    f.flags = row.gates;
+    f.flags.push_back(row.solvedFlag);
+    f.items = row.consumeOnSolve;
+    addLast(f, row.last);
+    return f;
+}
+
+RoleFacts factsOf(const EndingClip::Row& row) {
+    RoleFacts f;
+    f.flags.push_back(row.startFlag);
+    return f;
+}
+
+RoleFacts factsOf(const TypedAnswerLock::Row& row) {
+    RoleFacts f;
+    f.flags = row.gates;
+    f.flags.push_back(row.solvedFlag);
+    f.children = {"inputText", "mv", "errorText"};
+    addLast(f, row.last);
+    return f;
+}
+
+RoleFacts factsOf(const ItemSetView::Row& row) {
+    RoleFacts f;
+    for (size_t k = 1; k <= row.members.size(); ++k) {
+        f.children.push_back(row.childPrefix + std::to_string(k));
+        f.flags.push_back(row.flagPrefix + std::to_string(k));
+    }
+    f.flags.push_back(row.clueFlag);
+    return f;
+}
+
+}  // namespace classbased
