@@ -126,7 +126,9 @@ void GameMc::zoomFun(rt::Event& e) {
         closeInnerView();
         return;
     }
-    if (name.size() == 5 && startsWith(name, "main") && name[4] >= '1' && name[4] <= '6') {
+    // A room arrow is named after the room it leads to.
+    if (std::any_of(rules_.mainScenes.begin(), rules_.mainScenes.end(),
+                    [&](const MainSceneRow& row) { return row.label == name; })) {
         playsound("arrowsnd");
         gotoAndStop(name);
         return;
