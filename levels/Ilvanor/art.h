@@ -12,19 +12,21 @@ namespace ilvanor::art {
 
 // --- helpers ---
 using artkit::draw::box;
+using artkit::draw::dashedRect;
 using artkit::draw::disc;
 using artkit::draw::ellipse;
 using artkit::draw::line;
 using artkit::draw::mix;
+using artkit::draw::outlinedText;
 using artkit::draw::phase;
+using artkit::draw::placed;
 using artkit::draw::poly;
-void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
-          bool bold = false, int align = 0);
-// An item's picture at (x, y), scaled.
-void itemAt(rt::Graphics& g, int item, double x, double y, double scale);
+using artkit::draw::text;
 
 // --- items: every picture centred on (0, 0), about 60 pixels across ---
 void item(int n, rt::Graphics& g);
+// Item n's picture, to draw elsewhere or larger through `placed`.
+artkit::draw::Drawing itemPicture(int n);
 template <int N>
 void itemArt(rt::Graphics& g) {
     item(N, g);

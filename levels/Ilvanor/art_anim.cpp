@@ -44,7 +44,7 @@ void ropeOnBranch(int f, rt::Graphics& g) {
     if (f < 29) {
         double y = mix(150, 360, fall * fall);
         if (fall == 0) line(g, {{410, 116}, {410, y - 20}}, 0xC8A165, 5);
-        itemAt(g, 4, 410, y, 1.8);
+        placed(g, itemPicture(4), 410, y, 1.8);
     }
     if (f >= 2 && f < 29) {
         double tip = mix(440, 175, rise) + fall * 160;
@@ -58,11 +58,11 @@ void flowerBed(int f, rt::Graphics& g) {
     for (int i = 0; i < 7; ++i) disc(g, 230 + i * 40, 318 + (i % 2) * 8, 4, 0x3B2412);
     if (f >= 2) {
         double grow = mix(0.6, 1.8, phase(f, 2, 14));
-        itemAt(g, 7, 350, 300 - 20 * grow, grow);
+        placed(g, itemPicture(7), 350, 300 - 20 * grow, grow);
     }
     if (f >= 14 && f < 27) {
         double t = phase(f, 14, 26);
-        itemAt(g, 10, mix(680, 390, t), mix(60, 215, t), 1.4);
+        placed(g, itemPicture(10), mix(680, 390, t), mix(60, 215, t), 1.4);
     }
 }
 
@@ -70,19 +70,19 @@ void pondBowl(int f, rt::Graphics& g) {
     ellipse(g, 353, 290, 270, 110, 0x3A86C8, 0x23577F, 4);
     ellipse(g, 300, 260, 60, 14, 0xFFFFFF, 0, 0, 0.25);
     double down = phase(f, 1, 14), up = phase(f, 14, 24), across = phase(f, 24, 33);
-    if (f == 1) itemAt(g, 9, 353, 280, 1.3);
+    if (f == 1) placed(g, itemPicture(9), 353, 280, 1.3);
     if (f >= 2 && f < 34) {
         double x = mix(353, 560, across), y = mix(mix(90, 265, down), 150, up);
-        if (f >= 14 && across < 1) itemAt(g, 9, x, y - 22, 1.1);
-        itemAt(g, 22, x, y, 2.2);
+        if (f >= 14 && across < 1) placed(g, itemPicture(9), x, y - 22, 1.1);
+        placed(g, itemPicture(22), x, y, 2.2);
     }
-    if (f == 34) itemAt(g, 22, 600, 190, 1.6);
+    if (f == 34) placed(g, itemPicture(22), 600, 190, 1.6);
 }
 
 void vineCut(int f, rt::Graphics& g) {
     box(g, 330, 60, 46, 380, kBark, kBarkDark, 3);
     double drop = phase(f, 20, 34);
-    if (f < 35) itemAt(g, 16, 353, mix(200, 330, drop * drop), 3.0);
+    if (f < 35) placed(g, itemPicture(16), 353, mix(200, 330, drop * drop), 3.0);
     if (drop < 1)
         for (int i = 0; i < 4; ++i) {
             double y = 110 + i * 55 + drop * 280;
@@ -98,7 +98,7 @@ void vineCut(int f, rt::Graphics& g) {
 void appleCut(int f, rt::Graphics& g) {
     double part = phase(f, 20, 32);
     if (f == 1 || f < 20) {
-        itemAt(g, 12, 353, 215, 4.0);
+        placed(g, itemPicture(12), 353, 215, 4.0);
     } else if (f < 34) {
         halfDisc(g, 353 - part * 90, 230, 88, true, 0xD23A2A, 0xF6EBC8, 0x7E1A12);
         halfDisc(g, 353 + part * 90, 230, 88, false, 0xD23A2A, 0xF6EBC8, 0x7E1A12);
@@ -113,7 +113,7 @@ void appleCut(int f, rt::Graphics& g) {
 void lemonCut(int f, rt::Graphics& g) {
     double part = phase(f, 18, 25);
     if (f < 18)
-        itemAt(g, 15, 353, 215, 4.0);
+        placed(g, itemPicture(15), 353, 215, 4.0);
     else {
         halfDisc(g, 353 - 60 - part * 80, 215, 70, true, 0xF2D53C, 0xFBEA8C, 0xB89A17);
         if (f < 27) halfDisc(g, 353 + part * 80, 215, 70, false, 0xF2D53C, 0xFBEA8C, 0xB89A17);
@@ -124,7 +124,7 @@ void lemonCut(int f, rt::Graphics& g) {
 void coconutCrack(int f, rt::Graphics& g) {
     double open = phase(f, 30, 43);
     if (f < 30) {
-        itemAt(g, 14, 353, 215, 4.0);
+        placed(g, itemPicture(14), 353, 215, 4.0);
         double crack = phase(f, 12, 30);
         if (crack > 0)
             line(g,
@@ -135,7 +135,7 @@ void coconutCrack(int f, rt::Graphics& g) {
                   {mix(270, 436, crack), 205}},
                  pal::paper, 4);
     } else {
-        if (f < 45) itemAt(g, 17, 353, 230 + open * 10, 4.0);
+        if (f < 45) placed(g, itemPicture(17), 353, 230 + open * 10, 4.0);
         // the top of the shell falls aside, shrinking as it goes, and lands on the cloth
         auto at = [&](double x0, double y0, double x1, double y1) {
             return rt::Point{mix(x0, x1, open), mix(y0, y1, open)};
@@ -147,16 +147,16 @@ void coconutCrack(int f, rt::Graphics& g) {
     }
     if (f >= 2 && f <= 14) {
         double t = phase(f, 2, 12), back = phase(f, 12, 14);
-        itemAt(g, 2, mix(540, 420, t) + back * 60, mix(90, 140, t) - back * 40, 1.6);
+        placed(g, itemPicture(2), mix(540, 420, t) + back * 60, mix(90, 140, t) - back * 40, 1.6);
     }
 }
 
 void coconutJuice(int f, rt::Graphics& g) {
-    if (f < 70) itemAt(g, 17, 353, 270, 4.0);
+    if (f < 70) placed(g, itemPicture(17), 353, 270, 4.0);
     double in = phase(f, 1, 20), squeeze = phase(f, 20, 50), away = phase(f, 50, 68);
     if (f >= 2 && f < 69) {
         double y = mix(125, 150, in) - away * 50;
-        itemAt(g, 18, 353 + away * 150, y, 2.4 - squeeze * 0.5);
+        placed(g, itemPicture(18), 353 + away * 150, y, 2.4 - squeeze * 0.5);
         if (squeeze > 0 && away == 0)
             for (int i = 0; i < 4; ++i) {
                 double dy = std::fmod(f * 9.0 + i * 40, 140);
@@ -197,7 +197,7 @@ void clueReveal(int f, rt::Graphics& g) {
     }
     if (f >= 2 && f <= 25) {
         double tip = phase(f, 2, 10);
-        itemAt(g, 24, 500 - tip * 30, 90, 2.0);
+        placed(g, itemPicture(24), 500 - tip * 30, 90, 2.0);
         if (f > 10) line(g, {{470, 100}, {mix(470, 230, phase(f, 10, 25)), 220}}, kJuice, 8, 0.9);
     }
     if (f > 10 && f < 49)
@@ -206,7 +206,7 @@ void clueReveal(int f, rt::Graphics& g) {
 
 void slingMaking(int f, rt::Graphics& g) {
     // The stick at 4.2 times its size stays inside the cloth; its tips stand at x 286 and 420.
-    if (f < 21) itemAt(g, 16, 353, 215, 4.2);
+    if (f < 21) placed(g, itemPicture(16), 353, 215, 4.2);
     double left = phase(f, 1, 11), right = phase(f, 12, 20);
     // Each winding a little further down its arm, which leans in towards the fork.
     auto windings = [&](double x, double y, double lean, double t, uint32_t c) {

@@ -2,13 +2,11 @@
 #include <cmath>
 
 #include "art.h"
-#include "artkit/classbased_controls.h"
 #include "artkit/palette.h"
 
 namespace ilvanor::art {
 
 namespace pal = artkit::palette;
-using artkit::classbased::caption;
 
 namespace {
 constexpr double W = 706, H = 440;
@@ -45,7 +43,7 @@ void leaves(rt::Graphics& g, uint32_t c, uint32_t d) {
 void viewCloth(rt::Graphics& g, const char* title) {
     fill(g, pal::tealDark, 0x0B262B);
     box(g, 110, 50, 486, 330, 0xE9DDBF, pal::brass, 4, 18);
-    caption(g, title, 353, 12, 22, pal::brassLight);
+    outlinedText(g, title, 353, 12, 22, pal::brassLight);
 }
 }  // namespace
 
@@ -78,57 +76,57 @@ void closeUp(int n, rt::Graphics& g) {
             box(g, 220, 278, 150, 20, 0x6E4522, 0x3B2412, 2, 8);
             box(g, 340, 282, 160, 18, 0x7A4B22, 0x3B2412, 2, 8);
             box(g, 0, 300, W, 140, pal::stone, pal::stoneDark, 3);
-            caption(g, "By the fireplace", 353, 12, 22);
+            outlinedText(g, "By the fireplace", 353, 12, 22);
             break;
         case 2:
         case 3:
             skyAndGrass(g, 120);
             for (int i = 0; i < 30; ++i)
                 ellipse(g, std::fmod(i * 83.0, W), 200 + std::fmod(i * 47.0, 220), 9, 5, 0xB8A987);
-            caption(g, n == 2 ? "On the garden path" : "At the foot of the wall", 353, 12, 22);
+            outlinedText(g, n == 2 ? "On the garden path" : "At the foot of the wall", 353, 12, 22);
             break;
         case 4:
             skyAndGrass(g, 360);
             box(g, 560, 0, 70, 440, 0x7A4B22, 0x4A2C12, 3);
-            caption(g, "Up in the tall tree", 353, 12, 22);
+            outlinedText(g, "Up in the tall tree", 353, 12, 22);
             break;
         case 5:
             woodBoard(g, 290);
-            caption(g, "The shelf", 353, 12, 22);
+            outlinedText(g, "The shelf", 353, 12, 22);
             break;
         case 6:
             woodBoard(g, 200);
-            caption(g, "The table", 353, 12, 22);
+            outlinedText(g, "The table", 353, 12, 22);
             break;
         case 7:
             skyAndGrass(g, 200);
             box(g, 60, 300, 586, 24, pal::woodLight, pal::woodDark, 3);
-            caption(g, "The bench", 353, 12, 22);
+            outlinedText(g, "The bench", 353, 12, 22);
             break;
         case 8:
             skyAndGrass(g, 140);
             ellipse(g, 353, 240, 260, 120, 0x4E8B3A, 0x2F5C23, 4);
             line(g, {{100, 240}, {610, 240}}, 0x2F5C23, 3);
-            caption(g, "A big leaf", 353, 12, 22);
+            outlinedText(g, "A big leaf", 353, 12, 22);
             break;
         case 9:
             skyAndGrass(g, 120);
-            caption(g, "The pond", 353, 12, 22);
+            outlinedText(g, "The pond", 353, 12, 22);
             break;
         case 10:
             fill(g, 0x6FB3D9, 0xCFE8F2);
             leaves(g, 0x4E8B3A, 0x2F5C23);
             line(g, {{0, 120}, {353, 200}, {706, 150}}, 0x7A4B22, 14);
-            caption(g, "In the apple tree", 353, 12, 22);
+            outlinedText(g, "In the apple tree", 353, 12, 22);
             break;
         case 11:
             skyAndGrass(g, 140);
-            caption(g, "The flower bed", 353, 12, 22);
+            outlinedText(g, "The flower bed", 353, 12, 22);
             break;
         case 12:
             fill(g, 0x6FB3D9, 0x8FBF60);
             box(g, 120, 330, 466, 110, pal::stone, pal::stoneDark, 4, 12);
-            caption(g, "The box of four beetles", 353, 12, 22);
+            outlinedText(g, "The box of four beetles", 353, 12, 22);
             break;
         case 13:
             fill(g, 0x6FB3D9, 0xCFE8F2);
@@ -143,25 +141,25 @@ void closeUp(int n, rt::Graphics& g) {
                 g.lineStyle();
             }
             box(g, 330, 120, 46, 320, 0x8B6B3E, 0x5C4424, 3);
-            caption(g, "Under the palm leaves", 353, 12, 22);
+            outlinedText(g, "Under the palm leaves", 353, 12, 22);
             break;
         case 14:
             fill(g, 0x8FC9E0, 0xCFE8F2);
             leaves(g, 0x5E9B3E, 0x2F5C23);
             line(g, {{0, 180}, {353, 210}, {706, 170}}, 0x7A4B22, 12);
-            caption(g, "The lemon tree", 353, 12, 22);
+            outlinedText(g, "The lemon tree", 353, 12, 22);
             break;
         case 15:
             skyAndGrass(g, 100);
-            caption(g, "The chest with four wheels", 353, 12, 22);
+            outlinedText(g, "The chest with four wheels", 353, 12, 22);
             break;
         case 16:
             skyAndGrass(g, 330);
-            caption(g, "The post in the vines", 353, 12, 22);
+            outlinedText(g, "The post in the vines", 353, 12, 22);
             break;
         case 17:
             skyAndGrass(g, 370);
-            caption(g, "The great gate", 353, 12, 22);
+            outlinedText(g, "The great gate", 353, 12, 22);
             break;
         default:
             break;
@@ -170,7 +168,7 @@ void closeUp(int n, rt::Graphics& g) {
 
 void spareView(int n, rt::Graphics& g) {
     fill(g, 0x6E6C66, 0x45433F);
-    caption(g, "...", 353, 200, 30);
+    outlinedText(g, "...", 353, 200, 30);
     (void)n;
 }
 

@@ -208,4 +208,8 @@ void item(int n, rt::Graphics& g) {
     }
 }
 
+artkit::draw::Drawing itemPicture(int n) {
+    return [n](rt::Graphics& g) { item(n, g); };
+}
+
 }  // namespace ilvanor::art

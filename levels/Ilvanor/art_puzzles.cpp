@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "art.h"
-#include "artkit/classbased_controls.h"
 #include "artkit/palette.h"
 #include "places.h"
 
 namespace ilvanor::art {
 
 namespace pal = artkit::palette;
-using artkit::classbased::caption;
-using artkit::classbased::dashedRect;
 
 namespace {
 // Socket k takes this beetle: i1 the blue, i2 the yellow, i3 the green, i4 the red one.
@@ -26,7 +23,7 @@ void symbolBox(int f, rt::Graphics& g) {
         return;
     }
     for (int k = 1; k <= 4; ++k)
-        itemAt(g, kSocketItem[k], places::socketX[k - 1], places::socketY, 1.1);
+        placed(g, itemPicture(kSocketItem[k]), places::socketX[k - 1], places::socketY, 1.1);
     if (f < 17)
         poly(g,
              {{170, 170 - open * 110},
@@ -41,19 +38,19 @@ void socket(int k, int f, rt::Graphics& g) {
     k = std::clamp(k, 1, 4);
     box(g, -34, -34, 68, 68, 0x4A2C12, pal::brass, 2, 8);
     if (f == 1) {
-        itemAt(g, kSocketItem[k], 0, 0, 1.0);
+        placed(g, itemPicture(kSocketItem[k]), 0, 0, 1.0);
         box(g, -34, -34, 68, 68, 0x4A2C12, 0, 0, 8, 0.55);
         dashedRect(g, {-30, -30, 60, 60}, 5, pal::hotspot, 2);
         return;
     }
     double t = phase(f, 2, 8);
-    itemAt(g, kSocketItem[k], 0, mix(-40, 0, t), mix(1.4, 1.0, t));
+    placed(g, itemPicture(kSocketItem[k]), 0, mix(-40, 0, t), mix(1.4, 1.0, t));
 }
 
 void book(int f, rt::Graphics& g) {
     double open = phase(f, 1, 30);
     if (f == 1) {
-        itemAt(g, 13, 318, 215, 5.0);
+        placed(g, itemPicture(13), 318, 215, 5.0);
         text(g, "It is shut with a clasp", 353, 355, 18, pal::ink, true, 1);
         return;
     }
@@ -148,10 +145,10 @@ void gateExit(int f, rt::Graphics& g) {
     // the stand for the sling shot
     box(g, 200, 340, 30, 60, 0x7A4B22, 0x3B2412, 2);
     box(g, 170, 330, 90, 14, 0x8B5A2B, 0x3B2412, 2, 4);
-    if (f >= 2 && f < 80) itemAt(g, 20, 215, 300, 1.6);
+    if (f >= 2 && f < 80) placed(g, itemPicture(20), 215, 300, 1.6);
     if (f >= 3 && f < 25) {
         double t = phase(f, 3, 24);
-        itemAt(g, 2, mix(215, 355, t), mix(290, 80, t) - std::sin(t * 3.14) * 60, 0.8);
+        placed(g, itemPicture(2), mix(215, 355, t), mix(290, 80, t) - std::sin(t * 3.14) * 60, 0.8);
     }
 }
 
@@ -168,7 +165,7 @@ void ending(int f, rt::Graphics& g) {
     double step = std::sin(f * 0.9) * 8 * s;
     line(g, {{x - 5 * s, y - 18 * s}, {x - 5 * s + step, y}}, pal::ink, 4 * s);
     line(g, {{x + 5 * s, y - 18 * s}, {x + 5 * s - step, y}}, pal::ink, 4 * s);
-    if (f >= 45) caption(g, "Free at last!", 353, 40, 40, pal::white);
+    if (f >= 45) outlinedText(g, "Free at last!", 353, 40, 40, pal::white);
 }
 
 }  // namespace ilvanor::art

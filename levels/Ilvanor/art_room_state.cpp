@@ -14,7 +14,7 @@ constexpr uint32_t kVine = 0x2F7A2A, kVineLeaf = 0x4E8B3A, kVineLeafDark = 0x2F5
 // --- the garden ---
 
 void postVines(rt::Graphics& g) {
-    itemAt(g, 16, 176, 165, 1.3);
+    placed(g, itemPicture(16), 176, 165, 1.3);
     for (int i = 0; i < 4; ++i) {
         double y = 120 + i * 38;
         line(g, {{150, y}, {176, y + 10}, {202, y}}, kVine, 5);
@@ -24,23 +24,23 @@ void postVines(rt::Graphics& g) {
 }
 
 void postForkFallen(rt::Graphics& g) {
-    itemAt(g, 16, 212, 245, 0.9);
+    placed(g, itemPicture(16), 212, 245, 0.9);
 }
 
 void pondBeetle(rt::Graphics& g) {
-    itemAt(g, 9, 175, 346, 0.55);
+    placed(g, itemPicture(9), 175, 346, 0.55);
 }
 
 void pondBowl(rt::Graphics& g) {
-    itemAt(g, 22, 238, 318, 0.7);
+    placed(g, itemPicture(22), 238, 318, 0.7);
 }
 
 void pondBowlBeetle(rt::Graphics& g) {
-    itemAt(g, 9, 238, 300, 0.45);
+    placed(g, itemPicture(9), 238, 300, 0.45);
 }
 
 void benchPlant(rt::Graphics& g) {
-    itemAt(g, 7, 355, 274, 0.9);
+    placed(g, itemPicture(7), 355, 274, 0.9);
 }
 
 void chestOpen(rt::Graphics& g) {
@@ -53,11 +53,11 @@ void chestOpen(rt::Graphics& g) {
 
 void ropeOnBranch(rt::Graphics& g) {
     line(g, {{520, 100}, {520, 112}}, 0xC8A165, 3);
-    itemAt(g, 4, 520, 128, 0.65);
+    placed(g, itemPicture(4), 520, 128, 0.65);
 }
 
 void ropeOnGround(rt::Graphics& g) {
-    itemAt(g, 4, 545, 388, 0.65);
+    placed(g, itemPicture(4), 545, 388, 0.65);
 }
 
 void apple(rt::Graphics& g) {
@@ -72,19 +72,19 @@ void symbolBoxOpen(rt::Graphics& g) {
 // --- the gate ---
 
 void leafBeetle(rt::Graphics& g) {
-    itemAt(g, 8, 575, 162, 0.6);
+    placed(g, itemPicture(8), 575, 162, 0.6);
 }
 
 void bedPlant(rt::Graphics& g) {
-    itemAt(g, 7, 155, 344, 0.9);
+    placed(g, itemPicture(7), 155, 344, 0.9);
 }
 
 void bedBeetle(rt::Graphics& g) {
-    itemAt(g, 10, 186, 326, 0.45);
+    placed(g, itemPicture(10), 186, 326, 0.45);
 }
 
 void slingOnStand(rt::Graphics& g) {
-    itemAt(g, 20, 268, 312, 0.55);
+    placed(g, itemPicture(20), 268, 312, 0.55);
 }
 
 }  // namespace ilvanor::art::roomState

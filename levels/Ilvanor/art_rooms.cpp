@@ -2,14 +2,12 @@
 #include <cmath>
 
 #include "art.h"
-#include "artkit/classbased_controls.h"
 #include "artkit/palette.h"
 #include "places.h"
 
 namespace ilvanor::art {
 
 namespace pal = artkit::palette;
-using artkit::classbased::caption;
 
 namespace {
 constexpr double W = 706, H = 440;
@@ -62,8 +60,8 @@ void titleScreen(rt::Graphics& g) {
     box(g, 300, 120, 200, 190, 0x5C3A1E, 0x2B1A0C, 4, 10);
     for (double x = 320; x < 490; x += 30) line(g, {{x, 128}, {x, 305}}, 0x3B2412, 3);
     disc(g, 400, 215, 12, pal::brass, pal::woodDark, 2);
-    caption(g, "ILVANOR", 400, 22, 64, pal::brassLight);
-    caption(g, "Escape from the walled garden", 400, 100, 22, pal::white);
+    outlinedText(g, "ILVANOR", 400, 22, 64, pal::brassLight);
+    outlinedText(g, "Escape from the walled garden", 400, 100, 22, pal::white);
 }
 
 void helpScreen(rt::Graphics& g) {
@@ -91,7 +89,7 @@ void endScreen(rt::Graphics& g) {
     grass(g, 300, 800, 480);
     // the sun high in the sky, clear of the grass and of the score
     disc(g, 712, 190, 52, 0xFFD36B, 0xF2A33A, 4, 0.95);
-    caption(g, "YOU ESCAPED!", 400, 60, 52, pal::brassLight);
+    outlinedText(g, "YOU ESCAPED!", 400, 60, 52, pal::brassLight);
     box(g, 187, 150, 426, 150, pal::tealDark, pal::brass, 4, 18, 0.9);
     text(g, "SCORE", 400, 165, 24, pal::white, true, 1);
 }
@@ -130,7 +128,7 @@ void room(int n, rt::Graphics& g) {
             box(g, 250, 300, 230, 16, pal::woodLight, pal::woodDark, 2, 3);
             box(g, 265, 316, 14, 80, pal::wood, pal::woodDark, 2);
             box(g, 451, 316, 14, 80, pal::wood, pal::woodDark, 2);
-            caption(g, "THE HUT", 353, 8, 20);
+            outlinedText(g, "THE HUT", 353, 8, 20);
             break;
         }
         case 2: {  // the garden
@@ -160,7 +158,7 @@ void room(int n, rt::Graphics& g) {
             box(g, 490, 300, 130, 22, 0x8B5A2B, 0x3B2412, 3, 6);
             for (int i = 0; i < 4; ++i)
                 box(g, 512 + i * 24, 335, 18, 26, pal::paper, pal::ink, 1.5, 3);
-            caption(g, "THE GARDEN", 353, 8, 20);
+            outlinedText(g, "THE GARDEN", 353, 8, 20);
             break;
         }
         case 3: {  // the orchard
@@ -181,7 +179,7 @@ void room(int n, rt::Graphics& g) {
             // the tall tree and its branch (the rope on it is a room picture)
             box(g, 590, 60, 28, 340, 0x7A4B22, 0x4A2C12, 2, 4);
             line(g, {{600, 110}, {480, 95}}, 0x7A4B22, 12);
-            caption(g, "THE ORCHARD", 353, 8, 20);
+            outlinedText(g, "THE ORCHARD", 353, 8, 20);
             break;
         }
         case 4: {  // the gate
@@ -204,7 +202,7 @@ void room(int n, rt::Graphics& g) {
             // leaf
             ellipse(g, 570, 165, 60, 30, 0x4E8B3A, 0x2F5C23, 3);
             line(g, {{515, 165}, {625, 165}}, 0x2F5C23, 2);
-            caption(g, "THE GATE", 353, 8, 20);
+            outlinedText(g, "THE GATE", 353, 8, 20);
             break;
         }
         default:

@@ -14,23 +14,19 @@ namespace kestavel::art {
 using artkit::draw::box;
 using artkit::draw::disc;
 using artkit::draw::line;
+using artkit::draw::outlinedText;
 using artkit::draw::phase;
+using artkit::draw::placed;
 using artkit::draw::poly;
-// align 0 left, 1 centre, 2 right of x; y is the text's middle.
-void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
-          bool bold = false, int align = 1);
-// A caption that reads on any background.
-void label(rt::Graphics& g, const std::string& s, double cx, double y, double size = 16);
+using artkit::draw::text;
 // A note card with a line of text on it, centred on (cx, cy).
 void note(rt::Graphics& g, double cx, double cy, double w, double h, const std::string& s,
           double size);
-// The backdrop every close-up and view stands on.
-void closeUpBackdrop(rt::Graphics& g, uint32_t wall, uint32_t floor);
-// An item's picture at (x, y), scaled.
-void itemAt(rt::Graphics& g, int item, double x, double y, double scale);
 
 // --- items: every picture centred on (0, 0), about 60 pixels across ---
 void item(int n, rt::Graphics& g);
+// Item n's picture, to draw elsewhere or larger through `placed`.
+artkit::draw::Drawing itemPicture(int n);
 
 // --- screens and scenes ---
 void titleScreen(rt::Graphics& g);

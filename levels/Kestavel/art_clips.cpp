@@ -3,8 +3,8 @@
 #include <string>
 
 #include "art.h"
+#include "artkit/controls.h"
 #include "artkit/palette.h"
-#include "artkit/timeline_controls.h"
 
 namespace kestavel::art {
 
@@ -21,8 +21,8 @@ void lockBody(rt::Graphics& g, int f, int last, uint32_t color, const std::strin
     const double w = 380 * (1 - 0.85 * t);
     box(g, 163, 80, w, 260, color, pal::ink, 3, 8);
     if (f == 1) {
-        label(g, title, 353, 110, 20);
-        label(g, hint, 353, 300, 15);
+        outlinedText(g, title, 353, 97.6, 20);
+        outlinedText(g, hint, 353, 290.7, 15);
     }
 }
 
@@ -41,7 +41,7 @@ void paperDrawer(int f, rt::Graphics& g) {
     if (t > 0) box(g, 173, 190, 360, y - 190 + 10, 0x3B2412, 0, 0, 3);
     box(g, 173, y, 360, 70, pal::woodLight, pal::woodDark, 3, 4);
     disc(g, 353, y + 35, 10, pal::brass, pal::woodDark, 2);
-    if (f == 1) label(g, "Click the knob to open the drawer", 353, 115, 15);
+    if (f == 1) outlinedText(g, "Click the knob to open the drawer", 353, 105.7, 15);
 }
 
 void drawerKnob(rt::Graphics& g) {
@@ -55,7 +55,7 @@ void painting(int f, rt::Graphics& g) {
     box(g, x, 70, 300, 220, pal::brass, pal::woodDark, 4);
     box(g, x + 16, 86, 268, 188, pal::sky);
     poly(g, {{x + 16, 274}, {x + 150, 120}, {x + 284, 274}}, pal::leaf);
-    if (f == 1) label(g, "Click the painting to slide it", 353, 320, 15);
+    if (f == 1) outlinedText(g, "Click the painting to slide it", 353, 310.7, 15);
 }
 
 void paintingCorner(rt::Graphics&) {}
@@ -73,7 +73,7 @@ void keyBox(int f, rt::Graphics& g) {
     if (f == 1) {
         disc(g, 353, 255, 12, pal::ink);
         poly(g, {{347, 258}, {359, 258}, {356, 285}, {350, 285}}, pal::ink);
-        label(g, "Locked: it needs a key", 353, 345, 15);
+        outlinedText(g, "Locked: it needs a key", 353, 335.7, 15);
     }
 }
 
@@ -84,16 +84,16 @@ void tv(int f, rt::Graphics& g) {
     const double t = phase(f, 1, 14);
     line(g, {{563, 260}, {600, 300}, {620 - 80 * (1 - t), 340 + 40 * (1 - t)}}, 0x2F5FA8, 6);
     if (f == 1) {
-        text(g, "NO POWER", 353, 160, 28, pal::stone, true);
-        label(g, "The cable is missing", 353, 345, 15);
+        text(g, "NO POWER", 353, 142.64, 28, pal::stone, true, 1);
+        outlinedText(g, "The cable is missing", 353, 335.7, 15);
     } else if (f >= 15 && f < 34) {
-        text(g, f == 15 ? "NO SIGNAL" : "tuning...", 353, 160, 28, pal::white, true);
-        if (f == 15) label(g, "It needs its remote", 353, 345, 15);
+        text(g, f == 15 ? "NO SIGNAL" : "tuning...", 353, 142.64, 28, pal::white, true, 1);
+        if (f == 15) outlinedText(g, "It needs its remote", 353, 335.7, 15);
         for (int i = 0; i < (f - 15) * 3; ++i)
             box(g, 170 + std::fmod(i * 97.0, 360), 80 + std::fmod(i * 53.0, 200), 6, 3, pal::stone);
     } else if (f == 34) {
-        text(g, "Password:", 353, 120, 22, pal::sky, true);
-        text(g, kWord, 353, 190, 56, pal::white, true);
+        text(g, "Password:", 353, 106.36, 22, pal::sky, true, 1);
+        text(g, kWord, 353, 155.28, 56, pal::white, true, 1);
     }
 }
 
@@ -103,7 +103,7 @@ void door(int f, rt::Graphics& g) {
     box(g, 243, 40, 220 * (1 - 0.8 * t), 300, 0x6E4A2A, pal::woodDark, 4, 4);
     box(g, 483, 160, 50, 70, 0x333338, pal::ink, 2, 6);
     disc(g, 508, 215, 5, t > 0 ? 0x4EC04E : pal::red);
-    if (f == 1) label(g, "Card reader", 508, 250, 14);
+    if (f == 1) outlinedText(g, "Card reader", 508, 241.32, 14);
 }
 
 void cycle(int f, rt::Graphics& g) {
@@ -118,7 +118,7 @@ void cycle(int f, rt::Graphics& g) {
     if (f == 1) {
         box(g, x + 85, 230, 40, 34, 0xC9CED6, pal::ink, 2, 4);  // the padlock
         disc(g, x + 105, 230, 14, 0, 0xC9CED6, 5, 0);
-        label(g, "Its lock needs the cycle key", 353, 345, 15);
+        outlinedText(g, "Its lock needs the cycle key", 353, 335.7, 15);
     }
 }
 
@@ -131,7 +131,7 @@ void wire(int f, rt::Graphics& g) {
         line(g, {{353 - a, 150}, {353, 230}}, pal::stone, 8);
         line(g, {{353 + a, 150}, {353, 230}}, pal::stone, 8);
     }
-    if (f == 1) label(g, "A wire, too long to use", 353, 350, 15);
+    if (f == 1) outlinedText(g, "A wire, too long to use", 353, 340.7, 15);
 }
 
 void harddisk(int f, rt::Graphics& g) {
@@ -144,7 +144,7 @@ void harddisk(int f, rt::Graphics& g) {
         for (auto [x, y] : {std::pair{218.0, 95.0}, {488, 95}, {218, 315}, {488, 315}})
             disc(g, x, y - 120 * t, 7, pal::stoneDark, pal::ink, 2);
     }
-    if (f == 1) label(g, "Four screws hold the cover", 353, 345, 15);
+    if (f == 1) outlinedText(g, "Four screws hold the cover", 353, 335.7, 15);
 }
 
 void pig(int f, rt::Graphics& g) {
@@ -170,7 +170,7 @@ void pig(int f, rt::Graphics& g) {
         poly(g, {{243, 330}, {333, 250}, {353, 330}}, 0xF2A7B8, pal::ink, 3);
         poly(g, {{373, 330}, {403, 240}, {473, 330}}, 0xF2A7B8, pal::ink, 3);
     }
-    label(g, "Coins: " + std::to_string(coins) + " of 4", 353, 345, 16);
+    outlinedText(g, "Coins: " + std::to_string(coins) + " of 4", 353, 335.08, 16);
 }
 
 void bookChest(int f, rt::Graphics& g) {
@@ -194,11 +194,11 @@ void keypad(int f, rt::Graphics& g) {
     box(g, 183, 70, 340, 270, 0x333338, pal::ink, 3, 10);
     disc(g, 493, 95, 9, t > 0 ? 0x4EC04E : pal::red);
     if (f == 1) {
-        text(g, "Enter the four digits", 353, 120, 18, pal::white, true);
+        text(g, "Enter the four digits", 353, 108.84, 18, pal::white, true, 1);
     } else if (f == 23) {
         note(g, 353, 200, 280, 140, std::string("Locker: ") + kBikeCode, 26);
     } else {
-        text(g, "ACCEPTED", 353, 200, 30, 0x4EC04E, true);
+        text(g, "ACCEPTED", 353, 181.4, 30, 0x4EC04E, true, 1);
     }
 }
 
@@ -206,13 +206,13 @@ void terminal(int f, rt::Graphics& g) {
     box(g, 153, 60, 400, 280, 0x222228, pal::ink, 4, 10);
     box(g, 173, 80, 360, 240, 0x0E2E1E, 0, 0, 4);
     if (f == 1) {
-        text(g, "LOGIN - type the password", 353, 115, 18, 0x7EE07E, true);
+        text(g, "LOGIN - type the password", 353, 103.84, 18, 0x7EE07E, true, 1);
     } else if (f == 21) {
-        text(g, "Welcome. Note for the safe:", 353, 150, 18, 0x7EE07E, true);
-        text(g, kCoinCode, 353, 215, 44, pal::white, true);
+        text(g, "Welcome. Note for the safe:", 353, 138.84, 18, 0x7EE07E, true, 1);
+        text(g, kCoinCode, 353, 187.72, 44, pal::white, true, 1);
     } else {
-        text(g, "loading" + std::string(static_cast<size_t>(f % 4), '.'), 353, 200, 24, 0x7EE07E,
-             true);
+        text(g, "loading" + std::string(static_cast<size_t>(f % 4), '.'), 353, 185.12, 24, 0x7EE07E,
+             true, 1);
     }
 }
 
@@ -220,13 +220,13 @@ void paperSet(int f, rt::Graphics& g) {
     if (f == 1) {
         for (int k = 0; k < 4; ++k)
             box(g, 203 + (k % 2) * 150.0, 110 + (k / 2) * 100.0, 150, 100, 0, 0x9A8F7A, 2, 0, 0);
-        label(g, "Find all four pieces", 353, 340, 16);
+        outlinedText(g, "Find all four pieces", 353, 330.08, 16);
         return;
     }
     box(g, 203, 110, 300, 200, pal::paper, pal::ink, 2, 4);
-    text(g, "Chest:", 353, 160, 24, pal::ink, true);
-    text(g, std::string("left wheel ") + kBookLeft, 353, 220, 36, pal::red, true);
-    text(g, "the right one hides behind a painting", 353, 280, 14, pal::ink, false);
+    text(g, "Chest:", 353, 145.12, 24, pal::ink, true, 1);
+    text(g, std::string("left wheel ") + kBookLeft, 353, 197.68, 36, pal::red, true, 1);
+    text(g, "the right one hides behind a painting", 353, 271.32, 14, pal::ink, false, 1);
 }
 
 namespace {
@@ -234,7 +234,7 @@ void piece(rt::Graphics& g, int k) {
     box(g, 2, 2, 146, 96, pal::paper, pal::ink, 2, 3);
     for (int i = 0; i < 3; ++i) line(g, {{18, 30.0 + i * 20}, {130, 30.0 + i * 20}}, 0x9A8F7A, 2);
     disc(g, 125, 78, 12, pal::brassLight, pal::ink, 1.5);
-    text(g, std::to_string(k), 125, 78, 14, pal::ink, true);
+    text(g, std::to_string(k), 125, 69.32, 14, pal::ink, true, 1);
 }
 }  // namespace
 
@@ -262,11 +262,11 @@ void ending(int f, rt::Graphics& g) {
     disc(g, x - 40 * s, y, 30 * s, 0, pal::ink, 5 * s, 0);
     disc(g, x + 40 * s, y, 30 * s, 0, pal::ink, 5 * s, 0);
     line(g, {{x - 40 * s, y}, {x, y - 40 * s}, {x + 40 * s, y}}, pal::red, 6 * s);
-    label(g, "Out of the house at last!", 353, 40, 26);
+    outlinedText(g, "Out of the house at last!", 353, 23.88, 26);
 }
 
 void wheel(int f, rt::Graphics& g) {
-    artkit::timeline::wheel(g, kWheelW, kWheelH, std::to_string(f), std::to_string(f % 9 + 1),
+    artkit::controls::wheel(g, kWheelW, kWheelH, std::to_string(f), std::to_string(f % 9 + 1),
                             pal::brass);
 }
 

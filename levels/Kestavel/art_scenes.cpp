@@ -128,7 +128,7 @@ void furniture(rt::Graphics& g, const places::Spot& s) {
                 box(g, r.x + 20, r.y + 15, r.width - 40, r.height - 40, pal::red, pal::ink, 2, 4);
             break;
     }
-    label(g, s.caption, cx, r.y + r.height + 10, 14);
+    outlinedText(g, s.caption, cx, r.y + r.height + 1.32, 14);
 }
 
 const char* kRoomNames[] = {"", "Study", "Lounge", "Hall", "Workshop"};
@@ -141,14 +141,14 @@ void titleScreen(rt::Graphics& g) {
     box(g, 355, 150, 90, 55, 0x7E5A3A, pal::woodDark, 2);
     box(g, 355, 220, 90, 60, 0x7E5A3A, pal::woodDark, 2);
     disc(g, 440, 215, 8, pal::brass, pal::woodDark, 2);
-    label(g, "KESTAVEL", 400, 55, 64);
-    label(g, "Find the way out of the locked house", 400, 112, 22);
+    outlinedText(g, "KESTAVEL", 400, 15.32, 64);
+    outlinedText(g, "Find the way out of the locked house", 400, 98.36, 22);
 }
 
 void helpScreen(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
     box(g, 60, 30, 680, 330, pal::paper, pal::brass, 4, 16);
-    text(g, "HOW TO PLAY", 400, 62, 30, pal::teal, true);
+    text(g, "HOW TO PLAY", 400, 43.4, 30, pal::teal, true, 1);
     const char* lines[] = {
         "Click a glowing outline to look closer; the down arrow steps back.",
         "Click an item in a close-up to put it in your bar (right).",
@@ -157,24 +157,24 @@ void helpScreen(rt::Graphics& g) {
         "Click a lock's wheels to turn them; type codes and press OK.",
         "Arrows walk between the four rooms.",
     };
-    double y = 110;
+    double y = 99.46;
     for (const char* l : lines) {
-        text(g, l, 400, y, 17, pal::ink, false);
+        text(g, l, 400, y, 17, pal::ink, false, 1);
         y += 36;
     }
 }
 
 void endScreen(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, 0x24303A);
-    label(g, "YOU ESCAPED!", 400, 100, 48);
-    label(g, "Your score", 400, 190, 22);
+    outlinedText(g, "YOU ESCAPED!", 400, 70.24, 48);
+    outlinedText(g, "Your score", 400, 176.36, 22);
 }
 
 void room(int n, rt::Graphics& g) {
     roomShell(g, n);
     for (const auto& s : places::kSpots)
         if (s.room == n) furniture(g, s);
-    label(g, kRoomNames[n], 353, 18, 18);
+    outlinedText(g, kRoomNames[n], 353, 6.84, 18);
 }
 
 void closeUp(int n, rt::Graphics& g) {
@@ -185,8 +185,15 @@ void closeUp(int n, rt::Graphics& g) {
             roomOf = s.room;
             caption = s.caption;
         }
-    closeUpBackdrop(g, kWall[roomOf], kFloor[roomOf]);
-    label(g, caption, 353, 20, 18);
+    artkit::draw::closeUpBackdrop(g, {.wall = kWall[roomOf],
+                                      .wallEdge = kWall[roomOf],
+                                      .floorY = 300,
+                                      .floorTop = kFloor[roomOf],
+                                      .floorBottom = kFloor[roomOf],
+                                      .rim = 3,
+                                      .width = 706,
+                                      .height = 440});
+    outlinedText(g, caption, 353, 8.84, 18);
     switch (n) {
         case 4:
         case 7:
@@ -210,9 +217,9 @@ void closeUp(int n, rt::Graphics& g) {
             break;
         case 21:
             box(g, 153, 90, 400, 220, 0xD8D0B8, pal::ink, 3, 6);
-            text(g, "scratched into the plaster:", 353, 130, 18, 0x5A4A3A, false);
-            text(g, kDigits, 353, 210, 72, 0x3A2A1A, true);
-            text(g, "(the keypad by the door)", 353, 285, 16, 0x5A4A3A, false);
+            text(g, "scratched into the plaster:", 353, 118.84, 18, 0x5A4A3A, false, 1);
+            text(g, kDigits, 353, 165.36, 72, 0x3A2A1A, true, 1);
+            text(g, "(the keypad by the door)", 353, 275.08, 16, 0x5A4A3A, false, 1);
             break;
         default:
             break;
@@ -224,40 +231,40 @@ void view(int n, rt::Graphics& g) {
     box(g, 40, 40, 626, 360, 0x2C3A46, pal::brass, 3, 14);
     switch (n) {
         case 1:
-            label(g, "Clue paper", 353, 60, 18);
+            outlinedText(g, "Clue paper", 353, 48.84, 18);
             break;
         case 2:  // the book, open: the remote's code
             poly(g, {{123, 100}, {353, 120}, {353, 360}, {123, 340}}, pal::paper, pal::ink, 2);
             poly(g, {{583, 100}, {353, 120}, {353, 360}, {583, 340}}, pal::paper, pal::ink, 2);
-            text(g, "Remote drawer:", 238, 180, 18, pal::ink, true);
-            text(g, kRemoteCode, 468, 230, 40, pal::red, true);
-            text(g, "left to right", 468, 290, 15, pal::ink, false);
-            label(g, "Book", 353, 60, 18);
+            text(g, "Remote drawer:", 238, 168.84, 18, pal::ink, true, 1);
+            text(g, kRemoteCode, 468, 205.2, 40, pal::red, true, 1);
+            text(g, "left to right", 468, 280.7, 15, pal::ink, false, 1);
+            outlinedText(g, "Book", 353, 48.84, 18);
             break;
         case 3:
-            label(g, "Wire", 353, 60, 18);
+            outlinedText(g, "Wire", 353, 48.84, 18);
             break;
         case 4:
-            label(g, "Harddisk", 353, 60, 18);
+            outlinedText(g, "Harddisk", 353, 48.84, 18);
             break;
         case 5:  // the opened harddisk
-            itemAt(g, 21, 353, 200, 3);
-            label(g, "Harddisk: its platter reads \"EXIT BY BIKE\"", 353, 350, 18);
+            placed(g, itemPicture(21), 353, 200, 3);
+            outlinedText(g, "Harddisk: its platter reads \"EXIT BY BIKE\"", 353, 338.84, 18);
             break;
         case 6:  // the phone
             box(g, 263, 70, 180, 320, 0x222228, pal::ink, 3, 20);
             box(g, 278, 95, 150, 260, 0x4FA3D5, 0, 0, 6);
             note(g, 353, 180, 130, 90, "Feed the pig", 15);
-            text(g, "four coins", 353, 265, 15, pal::white, true);
+            text(g, "four coins", 353, 255.7, 15, pal::white, true, 1);
             break;
         case 7:
-            label(g, "Piggy bank", 353, 60, 18);
+            outlinedText(g, "Piggy bank", 353, 48.84, 18);
             break;
         case 8:  // the laptop
             box(g, 173, 90, 360, 220, 0x3A3F47, pal::ink, 3, 8);
             box(g, 193, 110, 320, 180, 0x1E3A5A, 0, 0, 4);
-            text(g, "NO DISK", 353, 180, 30, pal::white, true);
-            text(g, "battery low", 353, 230, 16, pal::sky, false);
+            text(g, "NO DISK", 353, 161.4, 30, pal::white, true, 1);
+            text(g, "battery low", 353, 220.08, 16, pal::sky, false, 1);
             poly(g, {{143, 310}, {563, 310}, {593, 350}, {113, 350}}, 0x8C9199, pal::ink, 2);
             break;
         default:

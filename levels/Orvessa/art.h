@@ -19,9 +19,8 @@ inline constexpr int kLeafFrames = 8;        // a leaf landing in the pile
 // --- helpers shared by the drawings ---
 using artkit::draw::box;
 using artkit::draw::ellipse;
+using artkit::draw::placed;
 using artkit::draw::text;
-// Another drawing made about its own origin, drawn here with its origin at (dx, dy).
-void drawAt(rt::Graphics& g, double dx, double dy, const timeline::Drawing& draw);
 // A caption on a cream band, centred on x.
 void caption(rt::Graphics& g, const std::string& s, double x, double y, double size = 17);
 // A garden page: sky, hedge line and lawn, 800 x 404, with its name on a plaque.

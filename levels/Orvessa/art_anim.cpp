@@ -83,7 +83,8 @@ void pileLeaf(rt::Graphics& g, int f, int k) {
     }
     double t = span(f, 2, kLeafFrames);
     double y = -170 * (1 - t), x = 30 * std::sin(t * 6) * (1 - t);
-    drawAt(g, x, y, [c, t](rt::Graphics& gg) { leaf(gg, 1.4, c, -0.5 + (1 - t) * 1.4); });
+    placed(
+        g, [c, t](rt::Graphics& gg) { leaf(gg, 1.4, c, -0.5 + (1 - t) * 1.4); }, x, y);
 }
 
 void leafPile(rt::Graphics& g, int f) {
@@ -93,7 +94,8 @@ void leafPile(rt::Graphics& g, int f) {
     if (f < 15) {
         // the leaves stir and a stick slides out from under them
         double t = span(f, 2, 14);
-        drawAt(g, 0, 20 + 44 * t, [](rt::Graphics& gg) { stick(gg, kSceneScale); });
+        placed(
+            g, [](rt::Graphics& gg) { stick(gg, kSceneScale); }, 0, 20 + 44 * t);
         g.lineStyle(3, pal::paper, 0.8 * (1 - t));
         for (int i = 0; i < 4; ++i) {
             double a = i * 1.6 + t * 4;
@@ -117,7 +119,8 @@ void mudBrushed(rt::Graphics& g, int f) {
             ellipse(g, 34, -34, 14, 8, pal::woodDark, pal::ink, 1.5);
         } else {
             double x = 90 * std::sin(f * 0.9);
-            drawAt(g, x, -40, [](rt::Graphics& gg) { brush(gg, kSceneScale); });
+            placed(
+                g, [](rt::Graphics& gg) { brush(gg, kSceneScale); }, x, -40);
         }
     }
 }
@@ -132,7 +135,8 @@ void squirrelStump(rt::Graphics& g, int f) {
     for (auto [x, y, r] : {std::tuple{60.0, -90.0, 5.0}, {84.0, -104.0, 8.0}})
         ellipse(g, x, y, r, r, pal::white, pal::ink, 1.5);
     ellipse(g, 140, -120, 44, 34, pal::white, pal::ink, 2);
-    drawAt(g, 140, -122, [](rt::Graphics& gg) { nut(gg, 1.0); });
+    placed(
+        g, [](rt::Graphics& gg) { nut(gg, 1.0); }, 140, -122);
 }
 
 void squirrelEating(rt::Graphics& g, int f) {
@@ -140,11 +144,13 @@ void squirrelEating(rt::Graphics& g, int f) {
     squirrelAt(g, 0, -40, chew);
     if (f <= 20) {
         double left = 1 - 0.85 * span(f, 2, 20);
-        drawAt(g, -40, -60, [left](rt::Graphics& gg) { nut(gg, 0.9 * left); });
+        placed(
+            g, [left](rt::Graphics& gg) { nut(gg, 0.9 * left); }, -40, -60);
     }
     if (f > 20 && f < 30) {
         double t = span(f, 21, 29);
-        drawAt(g, 90, 40, [t](rt::Graphics& gg) { flower(gg, kSceneScale * t, flowerColor(1)); });
+        placed(
+            g, [t](rt::Graphics& gg) { flower(gg, kSceneScale * t, flowerColor(1)); }, 90, 40);
     }
 }
 
@@ -153,7 +159,8 @@ void squirrelEating(rt::Graphics& g, int f) {
 void planterBox(rt::Graphics& g, int f) {
     if (f > 1 && f < 15) {
         double t = span(f, 2, 14);
-        drawAt(g, 0, 40 - 140 * t, [](rt::Graphics& gg) { hammer(gg, kSceneScale); });
+        placed(
+            g, [](rt::Graphics& gg) { hammer(gg, kSceneScale); }, 0, 40 - 140 * t);
     }
     for (int k = 1; k <= 3; ++k) {
         double x = -110.0 + 110 * (k - 1);
@@ -188,7 +195,8 @@ void potBreaking(rt::Graphics& g, int f) {
         g.lineStyle(0);
         if (f > 1) {
             double t = span(f, 2, 12);
-            drawAt(g, 150 - 120 * t, -200 + 60 * t, [](rt::Graphics& gg) { hammer(gg, 2.0); });
+            placed(
+                g, [](rt::Graphics& gg) { hammer(gg, 2.0); }, 150 - 120 * t, -200 + 60 * t);
         }
         if (f >= 10) {
             g.lineStyle(3, pal::ink);
@@ -223,21 +231,25 @@ void hoseMending(rt::Graphics& g, int f) {
     if (!crank) {
         double t = span(f, 2, 30);
         if (f > 1)
-            drawAt(g, 124 + 220 * (1 - t), -20, [](rt::Graphics& gg) { stick(gg, kSceneScale); });
+            placed(
+                g, [](rt::Graphics& gg) { stick(gg, kSceneScale); }, 124 + 220 * (1 - t), -20);
         else
             text(g, "crank", 124, 0, 14, pal::ink, true, 1);
     } else {
-        drawAt(g, 124, -20, [](rt::Graphics& gg) { stick(gg, kSceneScale); });
+        placed(
+            g, [](rt::Graphics& gg) { stick(gg, kSceneScale); }, 124, -20);
     }
     if (!reelOn) {
         dashedOutline(g, 0, -20, 70, 70, pal::paper);
         if (f <= 30) text(g, "hose reel", 0, 20, 14, pal::paper, true, 1);
         if (f > 30) {
             double t = span(f, 31, 40);
-            drawAt(g, 0, -20 + 180 * (1 - t), [](rt::Graphics& gg) { reel(gg, 3.0); });
+            placed(
+                g, [](rt::Graphics& gg) { reel(gg, 3.0); }, 0, -20 + 180 * (1 - t));
         }
     } else {
-        drawAt(g, 0, -20, [](rt::Graphics& gg) { reel(gg, 3.0); });
+        placed(
+            g, [](rt::Graphics& gg) { reel(gg, 3.0); }, 0, -20);
         // the hose runs down towards the tap, and the water is on
         g.lineStyle(8, 0x2E8B57);
         g.moveTo(70, 40);
@@ -261,7 +273,8 @@ void tapFilling(rt::Graphics& g, int f) {
     }
     if (f >= 121) return;
     double t = span(f, 2, 120);
-    drawAt(g, 60, 90, [](rt::Graphics& gg) { can(gg, kSceneScale, false); });
+    placed(
+        g, [](rt::Graphics& gg) { can(gg, kSceneScale, false); }, 60, 90);
     // the stream and the rising water
     box(g, 58, -42, 8, 108, kWater);
     double h = 44 * t;
@@ -278,7 +291,8 @@ void planting(rt::Graphics& g, int f) {
         return;
     }
     const double tubDrop = 1 - span(f, 2, 34);
-    drawAt(g, 0, -130 * tubDrop, [](rt::Graphics& gg) { tub(gg, 2.0); });
+    placed(
+        g, [](rt::Graphics& gg) { tub(gg, 2.0); }, 0, -130 * tubDrop);
     if (f < 34) return;
     // the hole in the tub, dug by the shovel; its earth piles up beside
     double dug = span(f, 35, 158);
@@ -287,11 +301,13 @@ void planting(rt::Graphics& g, int f) {
         ellipse(g, -110, 36, 10 + 30 * dug, 6 + 14 * dug, 0x7D5A38, pal::ink, 1.5);
     }
     if (f > 34 && f < 158)
-        drawAt(g, 50, -70 + 24 * std::sin(f * 0.35), [](rt::Graphics& gg) { shovel(gg, 2.0); });
+        placed(
+            g, [](rt::Graphics& gg) { shovel(gg, 2.0); }, 50, -70 + 24 * std::sin(f * 0.35));
     if (f < 159) return;
     ellipse(g, 0, -30, 38, 10, 0x7A4E2D, pal::ink, 1.5);  // the clay in the tub
     if (f > 159 && f < 192) {
-        drawAt(g, 80, -100, [](rt::Graphics& gg) { can(gg, kSceneScale, true); });
+        placed(
+            g, [](rt::Graphics& gg) { can(gg, kSceneScale, true); }, 80, -100);
         for (int i = 0; i < 5; ++i) {
             double y = -80 + std::fmod(f * 6.0 + i * 14, 50);
             ellipse(g, 120 - i * 8, y, 3, 4, kWater);

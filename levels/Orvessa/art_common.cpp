@@ -18,55 +18,6 @@ void caption(rt::Graphics& g, const std::string& s, double x, double y, double s
     g.drawText(t);
 }
 
-void drawAt(rt::Graphics& g, double dx, double dy, const timeline::Drawing& draw) {
-    rt::Graphics piece;
-    draw(piece);
-    for (const auto& cmd : piece.commands()) {
-        if (const auto* t = std::get_if<rt::TextCmd>(&cmd)) {
-            rt::TextCmd moved = *t;
-            moved.x += dx;
-            moved.y += dy;
-            g.drawText(moved);
-            continue;
-        }
-        const auto& p = std::get<rt::PathCmd>(cmd);
-        g.lineStyle(p.stroke.width, p.stroke.color, p.stroke.alpha);
-        const rt::Fill& f = p.fill;
-        switch (f.kind) {
-            case rt::Fill::Kind::Solid:
-                g.beginFill(f.color, f.alpha);
-                break;
-            case rt::Fill::Kind::Linear:
-                g.beginLinearFill(f.stops, f.x0 + dx, f.y0 + dy, f.x1 + dx, f.y1 + dy);
-                break;
-            case rt::Fill::Kind::Radial:
-                g.beginRadialFill(f.stops, f.x0 + dx, f.y0 + dy, f.r);
-                break;
-            case rt::Fill::Kind::None:
-                break;
-        }
-        for (const auto& op : p.ops) {
-            switch (op.kind) {
-                case rt::PathOp::Kind::Move:
-                    g.moveTo(op.x1 + dx, op.y1 + dy);
-                    break;
-                case rt::PathOp::Kind::Line:
-                    g.lineTo(op.x1 + dx, op.y1 + dy);
-                    break;
-                case rt::PathOp::Kind::Curve:
-                    g.cubicTo(op.x1 + dx, op.y1 + dy, op.x2 + dx, op.y2 + dy, op.x3 + dx,
-                              op.y3 + dy);
-                    break;
-                case rt::PathOp::Kind::Close:
-                    g.closePath();
-                    break;
-            }
-        }
-        if (f.kind != rt::Fill::Kind::None) g.endFill();
-        g.lineStyle(0);
-    }
-}
-
 void garden(rt::Graphics& g, uint32_t sky, uint32_t lawn, const std::string& name) {
     g.lineStyle(0);
     g.beginLinearFill({{0, sky}, {1, pal::white}}, 0, 0, 0, 220);

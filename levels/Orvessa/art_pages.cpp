@@ -152,7 +152,8 @@ void startScreen(rt::Graphics& g) {
     screenGround(g);
     box(g, 150, 60, 500, 214, pal::paper, pal::woodDark, 3, 18);
     for (int k = 1; k <= 5; ++k)
-        drawAt(g, 190 + (k - 1) * 105, 252, [k](rt::Graphics& gg) { leaf(gg, 0.7, leafColor(k)); });
+        placed(
+            g, [k](rt::Graphics& gg) { leaf(gg, 0.7, leafColor(k)); }, 190 + (k - 1) * 105, 252);
     title(g, 86);
     text(g, "Gather leaves, flowers and tools, and plant the garden.", 400, 204, 16, pal::ink,
          false, 1);
@@ -182,8 +183,9 @@ void endScreen(rt::Graphics& g) {
     garden(g, pal::sky, kLawn, "Well done");
     screenGround(g);
     for (int k = 1; k <= 3; ++k)
-        drawAt(g, 300 + (k - 1) * 100, 262,
-               [k](rt::Graphics& gg) { flower(gg, 1.4, flowerColor(k)); });
+        placed(
+            g, [k](rt::Graphics& gg) { flower(gg, 1.4, flowerColor(k)); }, 300 + (k - 1) * 100,
+            262);
     box(g, 170, 70, 460, 250, pal::paper, pal::woodDark, 3, 18);
     text(g, "The garden blooms!", 400, 96, 36, pal::leafDark, true, 1);
     text(g, "You planted the branch and found your way out.", 400, 160, 18, pal::ink, false, 1);

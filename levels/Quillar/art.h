@@ -13,10 +13,8 @@ namespace quillar::art {
 
 // --- helpers shared by the drawings ---
 using artkit::draw::box;
+using artkit::draw::codeBoxes;
 using artkit::draw::text;
-// A row of code boxes, each with one character, in the colour of the lock they open.
-void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
-               double box = 44);
 // A room: wall, skirting and floor, 800 x 404.
 void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor);
 // A close-up background: the zoomed wall and a table top.

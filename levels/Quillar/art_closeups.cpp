@@ -1,6 +1,6 @@
 // Close-up and item-view backgrounds, with the clue pictures that stand on them.
+#include <artkit/controls.h>
 #include <artkit/palette.h>
-#include <artkit/timeline_controls.h>
 
 #include <timeline/controls.h>
 
@@ -19,7 +19,7 @@ constexpr Walls kHall{0x3E6F73, 0x26484B}, kStudy{0x7A4A3A, 0x4E2C24}, kLounge{0
 
 void panel(rt::Graphics& g) {
     const rt::Rect& p = timeline::place::viewPanel;
-    artkit::timeline::viewPanel(g, p.x, p.y, p.width, p.height);
+    artkit::controls::viewPanel(g, p.x, p.y, p.width, p.height);
 }
 }  // namespace
 

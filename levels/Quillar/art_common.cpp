@@ -9,11 +9,6 @@ namespace quillar::art {
 
 namespace pal = artkit::palette;
 
-void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
-               double box) {
-    artkit::draw::codeBoxes(g, x, y, code, color, box, pal::stone);
-}
-
 void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor) {
     artkit::draw::room(g, wall, wallDark, floor);
     // floor boards
@@ -31,19 +26,14 @@ void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor) {
 }
 
 void closeUpBackdrop(rt::Graphics& g, uint32_t wall, uint32_t wallDark, bool table) {
-    g.lineStyle(0);
-    g.beginRadialFill({{0, wall}, {1, wallDark}}, 400, 170, 460);
-    g.drawRect(0, 0, 800, 404);
-    g.endFill();
-    g.beginFill(pal::white, 0.05);
-    for (int x = 0; x < 800; x += 80) g.drawRect(x, 0, 34, 404);
-    g.endFill();
+    artkit::draw::Backdrop b{.wall = wall, .wallEdge = wallDark, .stripes = true};
     if (table) {
-        g.beginLinearFill({{0, pal::woodLight}, {1, pal::woodDark}}, 0, 290, 0, 404);
-        g.drawRect(0, 290, 800, 114);
-        g.endFill();
-        box(g, 0, 286, 800, 8, pal::woodDark);
+        b.floorY = 290;
+        b.floorTop = pal::woodLight;
+        b.floorBottom = pal::woodDark;
+        b.rim = 8;
     }
+    artkit::draw::closeUpBackdrop(g, b);
 }
 
 }  // namespace quillar::art

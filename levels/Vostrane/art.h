@@ -13,14 +13,10 @@ namespace vostrane::art {
 
 // --- helpers shared by the drawings ---
 using artkit::draw::box;
+using artkit::draw::codeBoxes;
 using artkit::draw::disc;
+using artkit::draw::room;
 using artkit::draw::text;
-// A row of code boxes, each with one character, in the colour of the lock they open.
-void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
-               double box = 44);
-// A room, 800 x 404, and a close-up backdrop.
-void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor);
-void closeUpBackdrop(rt::Graphics& g, uint32_t wall, uint32_t wallDark);
 
 // Lock colours: each clue is drawn in the colour of the lock it opens.
 inline constexpr uint32_t kScissorLock = 0xC0392B;

@@ -19,7 +19,7 @@ double progress(int frame, int last) {
 void clueCard(rt::Graphics& g, const std::string& title, const std::string& code, uint32_t color) {
     box(g, -150, -80, 300, 150, pal::paper, color, 4, 8);
     text(g, title, 0, -70, 20, color, true, 1);
-    codeBoxes(g, -100, -30, code, color, 40);
+    codeBoxes(g, -100, -30, code, color, 40, pal::ink);
 }
 }  // namespace
 

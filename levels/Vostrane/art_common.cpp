@@ -7,22 +7,6 @@ namespace vostrane::art {
 
 namespace pal = artkit::palette;
 
-void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
-               double box) {
-    artkit::draw::codeBoxes(g, x, y, code, color, box, pal::ink);
-}
-
-void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor) {
-    artkit::draw::room(g, wall, wallDark, floor);
-}
-
-void closeUpBackdrop(rt::Graphics& g, uint32_t wall, uint32_t wallDark) {
-    g.lineStyle(0);
-    g.beginRadialFill({{0, wall}, {1, wallDark}}, 400, 170, 460);
-    g.drawRect(0, 0, 800, 404);
-    g.endFill();
-}
-
 const char* buttonColourName(int n) {
     static const char* names[] = {"", "RED", "BLUE", "GREEN", "YELLOW", "PURPLE"};
     return n >= 1 && n <= 5 ? names[n] : "";

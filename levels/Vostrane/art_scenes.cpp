@@ -137,27 +137,27 @@ void exitScene(rt::Graphics& g) {
 
 void closeUp(rt::Graphics& g, int n) {
     uint32_t wall = n == 14 ? 0x5DA9D6 : n == 15 || n == 10 || n == 3 ? 0x7FB069 : 0xC9B79C;
-    closeUpBackdrop(g, wall, 0x3B3024);
+    artkit::draw::closeUpBackdrop(g, {.wall = wall, .wallEdge = 0x3B3024});
     text(g, kCloseUpTitle[n], 400, 14, 22, pal::white, true, 1);
     if (n == 1) {
         box(g, 230, 80, 340, 230, pal::paper, pal::ink, 3, 6);
         text(g, "For the red safe:", 400, 100, 24, kScissorLock, true, 1);
-        codeBoxes(g, 290, 160, "1234", kScissorLock, 48);
+        codeBoxes(g, 290, 160, "1234", kScissorLock, 48, pal::ink);
     } else if (n == 6) {
         box(g, 240, 70, 320, 250, 0xF6E7B0, pal::ink, 3, 4);
         text(g, "PASSWORD", 400, 92, 26, kPassword, true, 1);
         text(g, "first digit", 400, 136, 20, pal::ink, false, 1);
-        codeBoxes(g, 344, 176, "4?", kPassword, 48);
+        codeBoxes(g, 344, 176, "4?", kPassword, 48, pal::ink);
     } else if (n == 7) {
         disc(g, 400, 200, 130, pal::white, pal::ink, 6);
         text(g, "PASSWORD", 400, 104, 20, kPassword, true, 1);
         text(g, "second digit", 400, 132, 18, pal::ink, false, 1);
-        codeBoxes(g, 344, 170, "?7", kPassword, 48);
+        codeBoxes(g, 344, 170, "?7", kPassword, 48, pal::ink);
     }
 }
 
 void view(rt::Graphics& g, int n) {
-    closeUpBackdrop(g, 0x6B5A48, 0x2A2018);
+    artkit::draw::closeUpBackdrop(g, {.wall = 0x6B5A48, .wallEdge = 0x2A2018});
     g.beginFill(0x000000, 0.35);
     g.drawRect(0, 0, 800, 404);
     g.endFill();

@@ -6,12 +6,6 @@ namespace artkit {
 
 namespace p = palette;
 
-rt::TextCmd caption(const std::string& text, double x, double y, double size, uint32_t color,
-                    bool bold, int align) {
-    return {
-        .text = text, .x = x, .y = y, .size = size, .color = color, .bold = bold, .align = align};
-}
-
 rt::Graphics captionButton(const std::string& text, double w, double h) {
     rt::Graphics g;
     const double r = h / 2;

@@ -1,5 +1,8 @@
 #include "artkit/level_drawing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "artkit/palette.h"
 
 namespace artkit::draw {
@@ -52,10 +55,36 @@ void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, do
     g.lineStyle();
 }
 
-void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
-          bool bold, int align) {
-    g.drawText(
-        {.text = s, .x = x, .y = y, .size = size, .color = color, .bold = bold, .align = align});
+void dashedLine(rt::Graphics& g, double x0, double y0, double x1, double y1, double dash,
+                double gap, uint32_t color, double width, double alpha) {
+    double len = std::hypot(x1 - x0, y1 - y0);
+    if (len <= 0) return;
+    double ux = (x1 - x0) / len, uy = (y1 - y0) / len;
+    g.lineStyle(width, color, alpha);
+    for (double d = 0; d < len; d += dash + gap) {
+        double e = std::min(d + dash, len);
+        g.moveTo(x0 + ux * d, y0 + uy * d);
+        g.lineTo(x0 + ux * e, y0 + uy * e);
+    }
+    g.lineStyle();
+}
+
+void dashedRect(rt::Graphics& g, const rt::Rect& r, double dash, uint32_t color, double width) {
+    g.lineStyle(width, color);
+    auto edge = [&](double x0, double y0, double x1, double y1) {
+        double len = std::hypot(x1 - x0, y1 - y0);
+        int n = std::max(1, int(len / (2 * dash)));
+        for (int i = 0; i < n; ++i) {
+            double a = double(2 * i) / (2 * n), b = double(2 * i + 1) / (2 * n);
+            g.moveTo(x0 + (x1 - x0) * a, y0 + (y1 - y0) * a);
+            g.lineTo(x0 + (x1 - x0) * b, y0 + (y1 - y0) * b);
+        }
+    };
+    edge(r.x, r.y, r.right(), r.y);
+    edge(r.right(), r.y, r.right(), r.bottom());
+    edge(r.right(), r.bottom(), r.x, r.bottom());
+    edge(r.x, r.bottom(), r.x, r.y);
+    g.lineStyle();
 }
 
 void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
@@ -64,15 +93,9 @@ void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uin
     for (size_t i = 0; i < code.size(); ++i) {
         double bx = x + static_cast<double>(i) * (box + gap);
         artkit::draw::box(g, bx, y, box, box * 1.2, palette::paper, color, 4, 8);
-        rt::TextCmd t{.text = std::string(1, code[i]),
-                      .x = bx + box / 2,
-                      .y = 0,
-                      .size = box * 0.66,
-                      .color = code[i] == '?' ? unknownInk : palette::ink,
-                      .bold = true,
-                      .align = 1};
-        t.y = y + (box * 1.2 - rt::measureText(t).height) / 2;
-        g.drawText(t);
+        const std::string digit(1, code[i]);
+        text(g, digit, bx + box / 2, textTop(digit, y + box * 0.6, box * 0.66), box * 0.66,
+             code[i] == '?' ? unknownInk : palette::ink, true, 1);
     }
 }
 

@@ -2,6 +2,7 @@
 // Buttons and boards of the menus, drawn from (0, 0) in the collection's palette.
 #include <string>
 
+#include "artkit/text.h"
 #include "rt/graphics.h"
 
 namespace artkit {
@@ -18,9 +19,5 @@ rt::Graphics homeButton(double d);
 
 // A framed wooden board w x h.
 rt::Graphics board(double w, double h);
-
-// A text run; align 0 left, 1 centre, 2 right of x.
-rt::TextCmd caption(const std::string& text, double x, double y, double size, uint32_t color,
-                    bool bold = false, int align = 1);
 
 }  // namespace artkit

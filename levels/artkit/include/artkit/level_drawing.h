@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "artkit/palette.h"
 #include "rt/geom.h"
 #include "rt/graphics.h"
+
+// Text, placed pictures and backdrops come with the shapes, so one include serves a level.
+#include "artkit/backdrop.h"
+#include "artkit/placed.h"
+#include "artkit/text.h"
 
 namespace artkit::draw {
 
@@ -22,14 +28,16 @@ void poly(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t fill, uin
 // An open stroke through `pts`; nothing for fewer than two points.
 void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, double width,
           double alpha = 1);
-// A text run with its top left (or centre or right, by `align`) at (x, y).
-void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
-          bool bold = false, int align = 0);
+// A dashed line from (x0, y0) to (x1, y1): dashes `dash` long with `gap` between them.
+void dashedLine(rt::Graphics& g, double x0, double y0, double x1, double y1, double dash,
+                double gap, uint32_t color, double width, double alpha = 1);
+// A rectangle's outline, each side split evenly into dashes about `dash` long.
+void dashedRect(rt::Graphics& g, const rt::Rect& r, double dash, uint32_t color, double width);
 
 // A row of code boxes on paper, one character in each, framed in the colour of the lock they
-// open; a '?' (a digit still to be found) is drawn in `unknownInk`.
+// open, each `box` wide; a '?' (a digit still to be found) is drawn in `unknownInk`.
 void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
-               double box, uint32_t unknownInk);
+               double box = 44, uint32_t unknownInk = palette::stone);
 
 // A room, 800 x 404: a striped wall from `wall` down to `wallDark`, a skirting board and a
 // floor shading from `floor` to dark wood.

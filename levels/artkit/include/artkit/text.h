@@ -1,0 +1,26 @@
+#pragma once
+// Text in the collection's drawings. Every helper here puts the top of the text's line box at
+// `y`, as rt::TextCmd does; `textTop` finds that top for text centred on a height.
+#include <cstdint>
+#include <string>
+
+#include "rt/graphics.h"
+
+namespace artkit {
+
+// A text run; align 0 left of x, 1 centred on x, 2 right of x.
+rt::TextCmd caption(const std::string& text, double x, double y, double size, uint32_t color,
+                    bool bold = false, int align = 1);
+
+namespace draw {
+
+void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
+          bool bold = false, int align = 0);
+// Bold text centred on cx with a dark outline, so it reads on any ground.
+void outlinedText(rt::Graphics& g, const std::string& s, double cx, double y, double size,
+                  uint32_t color = 0xFFFFFF);
+// The y at which text of this size stands centred on `middle`, as pango lays it out.
+double textTop(const std::string& s, double middle, double size, bool bold = true);
+
+}  // namespace draw
+}  // namespace artkit

@@ -1,2 +1,0 @@
-// The art kit's drawings live beside this file, one concept each.
-#include "artkit/palette.h"
