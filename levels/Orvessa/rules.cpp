@@ -120,9 +120,7 @@ const LevelRules& rules() {
 
 LevelContent content() {
     return {.board = boardItems(),
-            .startScreen = art::startScreen,
-            .helpScreen = art::helpScreen,
-            .endScreen = art::endScreen,
+            .screens = {art::startScreen, art::helpScreen, art::endScreen},
             .placeScenes = placeScenes};
 }
 

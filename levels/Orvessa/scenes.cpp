@@ -13,8 +13,8 @@ namespace orvessa {
 using namespace timeline;
 
 void placeScenes(LevelTimeline& lt) {
-    placeArtOnEach(lt, "page", 1, 4, art::page);
-    placeArtOnEach(lt, "z", 1, 20, art::closeUp);
+    placePageArt(lt, art::page);
+    placeCloseUpArt(lt, art::closeUp);
     place(lt, numberedHotspots(places::hotspot));
     clips::placeRoles(lt);
 }

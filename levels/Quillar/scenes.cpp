@@ -20,8 +20,8 @@ void placeScenes(LevelTimeline& lt) {
     lt.placeArtOn("page4", drawn(art::page4));
     lt.placeArtOn("page5", drawn(art::page5));
     lt.placeArtOn("last", drawn(art::lastScene));
-    placeArtOnEach(lt, "z", 1, 16, art::closeUp);
-    placeArtOnEach(lt, "z", 17, 22, art::view);
+    placeCloseUpArt(lt, art::closeUp);
+    placeViewArt(lt, art::view);
     place(lt, numberedHotspots(places::hotspot));
     clips::placeRoles(lt);
 }

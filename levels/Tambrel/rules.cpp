@@ -50,30 +50,10 @@ const LevelRules kRules{
     .objarr = kBoardOrder,
     .innerViews =
         {
-            {.label = "z16",
-             .items = {"teddy"},
-             .returnField = "currFrame",
-             .closeButton = "close_btn",
-             .closeFun = "close_fun",
-             .close = PlainClose{}},
-            {.label = "z19",
-             .items = {"gift"},
-             .returnField = "preFrame2",
-             .closeButton = "close_btn4",
-             .closeFun = "close_fun4",
-             .close = ConsumeOnClose{"copter_hitted"}},
-            {.label = "z17",
-             .items = {"straps"},
-             .returnField = "preFrame",
-             .closeButton = "close_btn1",
-             .closeFun = "close_fun1",
-             .close = PlainClose{}},
-            {.label = "z18",
-             .items = {"p1", "p2", "p3"},
-             .returnField = "preFrame1",
-             .closeButton = "close_btn2",
-             .closeFun = "close_fun2",
-             .close = AssemblyClose{.letter = "p"}},
+            itemView("z16", {"teddy"}, "currFrame", ""),
+            itemView("z19", {"gift"}, "preFrame2", "4", ConsumeOnClose{"copter_hitted"}),
+            itemView("z17", {"straps"}, "preFrame", "1"),
+            itemView("z18", {"p1", "p2", "p3"}, "preFrame1", "2", AssemblyClose{.letter = "p"}),
         },
     // Frame 28 is "z5", the chalkboard.
     .frameClues = {{"z5", "clue3_seen"}, {"z16", "clue1_seen"}, {"z17", "clue2_seen"}},
@@ -108,9 +88,7 @@ const LevelRules& rules() {
 
 LevelContent content() {
     return {.board = boardItems(),
-            .startScreen = art::startScreen,
-            .helpScreen = art::helpScreen,
-            .endScreen = art::endScreen,
+            .screens = {art::startScreen, art::helpScreen, art::endScreen},
             .placeScenes = placeScenes};
 }
 

@@ -13,9 +13,9 @@ namespace tambrel {
 using namespace timeline;
 
 void placeScenes(LevelTimeline& lt) {
-    placeArtOnEach(lt, "page", 1, 6, art::page);
-    placeArtOnEach(lt, "z", 1, 15, art::closeUp);
-    placeArtOnEach(lt, "z", 16, 19, art::view);
+    placePageArt(lt, art::page);
+    placeCloseUpArt(lt, art::closeUp);
+    placeViewArt(lt, art::view);
     place(lt, numberedHotspots(places::hotspot));
     clips::placeRoles(lt);
 }

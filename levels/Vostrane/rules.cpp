@@ -39,30 +39,10 @@ const LevelRules kRules{
                "bait1"},
     .innerViews =
         {
-            {.label = "z16",
-             .items = {"wood"},
-             .returnField = "currFrame",
-             .closeButton = "close_btn",
-             .closeFun = "close_fun",
-             .close = PlainClose{}},
-            {.label = "z17",
-             .items = {"book"},
-             .returnField = "preFrame",
-             .closeButton = "close_btn1",
-             .closeFun = "close_fun1",
-             .close = PlainClose{}},
-            {.label = "z18",
-             .items = {"paper"},
-             .returnField = "preFrame2",
-             .closeButton = "close_btn2",
-             .closeFun = "close_fun2",
-             .close = PlainClose{}},
-            {.label = "z19",
-             .items = {"bait"},
-             .returnField = "preFrame3",
-             .closeButton = "close_btn4",
-             .closeFun = "close_fun4",
-             .close = ConsumeOnClose{"bait1_hitted"}},
+            itemView("z16", {"wood"}, "currFrame", ""),
+            itemView("z17", {"book"}, "preFrame", "1"),
+            itemView("z18", {"paper"}, "preFrame2", "2"),
+            itemView("z19", {"bait"}, "preFrame3", "4", ConsumeOnClose{"bait1_hitted"}),
         },
     .frameClues = {{"z1", "clue1_seen"},
                    {"z6", "clue4_seen"},
@@ -108,9 +88,7 @@ const LevelRules& rules() {
 
 LevelContent content() {
     return {.board = boardItems(),
-            .startScreen = art::startScreen,
-            .helpScreen = art::helpScreen,
-            .endScreen = art::endScreen,
+            .screens = {art::startScreen, art::helpScreen, art::endScreen},
             .placeScenes = placeScenes};
 }
 

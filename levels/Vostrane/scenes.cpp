@@ -14,10 +14,10 @@ using namespace timeline;
 using artkit::draw::drawn;
 
 void placeScenes(LevelTimeline& lt) {
-    placeArtOnEach(lt, "page", 1, 6, art::page);
+    placePageArt(lt, art::page);
     lt.placeArtOn("page7", drawn(art::exitScene));
-    placeArtOnEach(lt, "z", 1, 15, art::closeUp);
-    placeArtOnEach(lt, "z", 16, 19, art::view);
+    placeCloseUpArt(lt, art::closeUp);
+    placeViewArt(lt, art::view);
     place(lt, numberedHotspots(places::hotspot));
     clips::placeRoles(lt);
 }

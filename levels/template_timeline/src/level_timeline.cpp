@@ -63,9 +63,9 @@ LevelTimeline::LevelTimeline(const LevelRules& rules, const LevelContent& conten
         draw(g);
         placeArtOn(label, std::move(g));
     };
-    screen("start", content.startScreen);
-    screen("help", content.helpScreen);
-    screen("cong", content.endScreen);
+    screen("start", content.screens.start);
+    screen("help", content.screens.help);
+    screen("cong", content.screens.cong);
     if (content.placeScenes) content.placeScenes(*this);
     placeControls(content);
     faults_ = validate(*this);

@@ -24,10 +24,14 @@ namespace timeline {
 
 class LevelTimeline;
 
+// The art of the title, help and end screens, under the template's buttons.
+struct ScreenArt {
+    Drawing start, help, cong;
+};
+
 struct LevelContent {
     std::vector<BoardItemArt> board;
-    // The art of the title, help and end screens, under the template's buttons.
-    Drawing startScreen, helpScreen, endScreen;
+    ScreenArt screens;
     // Places the level's own scenes (art, hotspots, scene clips) under the template's controls.
     std::function<void(LevelTimeline&)> placeScenes;
 };

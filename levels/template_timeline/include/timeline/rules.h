@@ -3,6 +3,7 @@
 // item views and drop rules, written as tables that read like the level's own rows.
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -60,6 +61,19 @@ struct InnerView {
     std::string closeFun;
     CloseKind close;
 };
+
+// An InnerView whose close button and function carry the same suffix: `close_btn<suffix>`,
+// `close_fun<suffix>` (the first view's suffix is empty).
+inline InnerView itemView(std::string label, std::vector<std::string> items,
+                          std::string returnField, const std::string& suffix,
+                          CloseKind close = PlainClose{}) {
+    return {.label = std::move(label),
+            .items = std::move(items),
+            .returnField = std::move(returnField),
+            .closeButton = "close_btn" + suffix,
+            .closeFun = "close_fun" + suffix,
+            .close = std::move(close)};
+}
 
 // A CloseUp or InnerView frame that shows a clue.
 struct FrameClue {
