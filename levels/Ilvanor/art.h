@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "answers.h"
 #include "artkit/level_drawing.h"
 #include "rt/geom.h"
 #include "rt/graphics.h"
@@ -94,6 +95,6 @@ void ending(int f, rt::Graphics& g);     // the EndingClip in zoom18, 75 frames
 void language(int f, rt::Graphics& g);   // the title's language flag
 
 // The code on the clue paper and the digits of the wheels.
-inline constexpr const char* kCode = "9710";
+inline constexpr const char* kCode = answers::kChest;
 
 }  // namespace ilvanor::art

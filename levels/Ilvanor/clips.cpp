@@ -1,6 +1,7 @@
 // Ilvanor's clips by role, one row per clip, and where they stand.
 #include <string>
 
+#include "answers.h"
 #include "art.h"
 #include "classbased/placing.h"
 #include "classbased/roles.h"
@@ -213,7 +214,7 @@ const Placed<WheelLock::Row> kLock{.name = "lock",
                                                     {"N4", {places::wheelX[3], places::wheelY}}},
                                        .wheelFrames = 10,
                                        .wheelArt = art::wheel,
-                                       .answer = {9, 7, 1, 10},
+                                       .answer = wheelFrames(answers::kChest),
                                        .gates = {"Clue1_Saw"},
                                        .solvedFlag = "num1_Corrected",
                                        .consumeOnSolve = {19},

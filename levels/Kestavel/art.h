@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "answers.h"
 #include "artkit/level_drawing.h"
 #include "rt/geom.h"
 #include "rt/graphics.h"
@@ -66,12 +67,12 @@ void wheel(int f, rt::Graphics& g);   // a wheel: frame f shows f; drawn from it
 inline constexpr double kWheelW = 54, kWheelH = 86;
 
 // What the clues say.
-inline constexpr const char* kBookLeft = "5";
-inline constexpr const char* kBookRight = "5";
-inline constexpr const char* kRemoteCode = "3 2 4 1";
-inline constexpr const char* kWord = "qorbmix";
-inline constexpr const char* kCoinCode = "7 7 6 9";
-inline constexpr const char* kDigits = "7381";
-inline constexpr const char* kBikeCode = "4 3 8 2";
+inline constexpr const char* kBookLeft = answers::kBookLeft;
+inline constexpr const char* kBookRight = answers::kBookRight;
+inline constexpr const char* kRemoteCode = answers::kRemoteCode;
+inline constexpr const char* kWord = answers::kWord;
+inline constexpr const char* kCoinCode = answers::kCoinCode;
+inline constexpr const char* kDigits = answers::kDigits;
+inline constexpr const char* kBikeCode = answers::kBikeCode;
 
 }  // namespace kestavel::art

@@ -1,6 +1,7 @@
 // Kestavel's clips by role, one row per clip, and where they stand.
 #include <string>
 
+#include "answers.h"
 #include "art.h"
 #include "classbased/item_set_view.h"
 #include "classbased/placing.h"
@@ -170,20 +171,21 @@ WheelLock::Row wheelLock(int k, std::vector<int> answer, std::vector<std::string
 const Placed<WheelLock::Row> kWheelLocks[] = {
     {.name = "booklock",
      .frame = frames::zoom(5),
-     .row = wheelLock(2, {5, 5}, {"Clue1_Saw", "Clue2_Saw"}, "clickNum1_Corrected", 16, 6,
-                      "book_taken1", {1, 3, 4, 5}, art::bookChest)},
+     .row = wheelLock(2, wheelFrames(std::string(answers::kBookLeft) + answers::kBookRight),
+                      {"Clue1_Saw", "Clue2_Saw"}, "clickNum1_Corrected", 16, 6, "book_taken1",
+                      {1, 3, 4, 5}, art::bookChest)},
     {.name = "remotelock",
      .frame = frames::zoom(6),
-     .row = wheelLock(4, {3, 2, 4, 1}, {"Clue3_Saw"}, "clickNum2_Corrected", 13, 7, "remote_taken1",
-                      {6}, art::remoteDrawer)},
+     .row = wheelLock(4, wheelFrames(answers::kRemoteCode), {"Clue3_Saw"}, "clickNum2_Corrected",
+                      13, 7, "remote_taken1", {6}, art::remoteDrawer)},
     {.name = "coinlock",
      .frame = frames::zoom(14),
-     .row = wheelLock(4, {7, 7, 6, 9}, {"Clue5_Saw"}, "clickNum3_Corrected", 10, 13, "coin_taken1",
-                      {12}, art::coinSafe)},
+     .row = wheelLock(4, wheelFrames(answers::kCoinCode), {"Clue5_Saw"}, "clickNum3_Corrected", 10,
+                      13, "coin_taken1", {12}, art::coinSafe)},
     {.name = "cyclelock",
      .frame = frames::zoom(17),
-     .row = wheelLock(4, {4, 3, 8, 2}, {"Clue7_Saw"}, "clickNum4_Corrected", 14, 19,
-                      "cyclekey_taken1", {18}, art::bikeCabinet)},
+     .row = wheelLock(4, wheelFrames(answers::kBikeCode), {"Clue7_Saw"}, "clickNum4_Corrected", 14,
+                      19, "cyclekey_taken1", {18}, art::bikeCabinet)},
 };
 
 // --- TypedAnswerLocks: `inputText`, `mv`, `errorText`, handler `mvfunc` ---
@@ -205,10 +207,12 @@ TypedAnswerLock::Row typedLock(const char* answer, const char* gate, const char*
 const Placed<TypedAnswerLock::Row> kTypedLocks[] = {
     {.name = "digitlock",
      .frame = frames::zoom(19),
-     .row = typedLock("7381", "Clue6_Saw", "puzzlesolved2", 23, "Clue7_Saw", 8, art::keypad)},
+     .row = typedLock(answers::kDigits, "Clue6_Saw", "puzzlesolved2", 23, "Clue7_Saw", 8,
+                      art::keypad)},
     {.name = "wordlock",
      .frame = frames::zoom(9),
-     .row = typedLock("qorbmix", "Clue4_Saw", "puzzlesolved1", 21, "Clue5_Saw", 12, art::terminal)},
+     .row = typedLock(answers::kWord, "Clue4_Saw", "puzzlesolved1", 21, "Clue5_Saw", 12,
+                      art::terminal)},
 };
 
 // --- ItemSetView: the clue-paper view in iner1 ---

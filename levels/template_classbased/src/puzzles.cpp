@@ -65,6 +65,13 @@ AssemblyBoard::AssemblyBoard(Row row) : RoleClip(row.totalFrames), row_(std::mov
     if (totalFrames() > 1) addFrameScript(totalFrames(), [this] { runLastFrame(row_.last); });
 }
 
+std::vector<int> wheelFrames(std::string_view code) {
+    std::vector<int> frames;
+    for (char c : code)
+        if (c >= '0' && c <= '9') frames.push_back(c == '0' ? 10 : c - '0');
+    return frames;
+}
+
 Wheel::Wheel(int frames, FrameArt art) : rt::Clip(std::max(1, frames)) {
     drawFrames(*this, art);
     setMouseChildren(false);

@@ -1,6 +1,8 @@
 // Ilvanor from its title screen to its score screen, through pointer input only.
 #include <gtest/gtest.h>
 
+#include "answers.h"
+#include "clue_check.h"
 #include "fault_traces.h"
 #include "player.h"
 #include "rt/store.h"
@@ -90,6 +92,9 @@ TEST_F(IlvanorWalkthrough, FromStartToCongAndPlayAgain) {
     snap("iner6-before");
     p.use(24, "Phit.f");
     snap("iner6-code");
+    EXPECT_NE(level_test::drawnLine(d.get("gameMc.Phit")).find(ilvanor::answers::kChest),
+              std::string::npos)
+        << "the clue paper shows the code the chest's lock takes";
     p.go("closeBtn", "main3");
     ASSERT_NE(p.slotOf(19), 0) << "the clue paper stays until the lock takes it";
 

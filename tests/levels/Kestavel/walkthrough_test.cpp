@@ -1,6 +1,8 @@
 // Kestavel from its title screen to its score screen, through pointer input and typing only.
 #include <gtest/gtest.h>
 
+#include "answers.h"
+#include "clue_check.h"
 #include "fault_traces.h"
 #include "player.h"
 #include "rt/store.h"
@@ -14,6 +16,14 @@ class KestavelWalkthrough : public ::testing::Test {
     void SetUp() override {
         d.load("Tarnwick - 06.pak");
         d.frames(2);
+    }
+    // The clue drawn in `path` shows `answer` (spaces aside), the one its lock takes.
+    void expectClue(const std::string& path, const std::string& answer) {
+        std::string bare;
+        for (char c : answer)
+            if (c != ' ') bare += c;
+        EXPECT_NE(level_test::drawnLine(d.get(path)).find(bare), std::string::npos)
+            << path << " does not show " << answer;
     }
     rt::testing::Driver d;
     Player p{d};
@@ -52,6 +62,7 @@ TEST_F(KestavelWalkthrough, FromStartToCongAndPlayAgain) {
     p.visit(2, 2, [&] {
         p.click("clue.mv");
         p.snapshot("zoom2-open");
+        expectClue("gameMc.clue", std::string("right wheel ") + kestavel::answers::kBookRight);
     });
     p.visit(2, 7, [&] { p.take("take4.ob"); });
     p.visit(2, 8, [&] { p.take("take8.ob"); });
@@ -62,7 +73,7 @@ TEST_F(KestavelWalkthrough, FromStartToCongAndPlayAgain) {
     p.visit(3, 10, [&] { p.take("take5.ob"); });
     p.visit(3, 13, [&] { p.take("take11.ob"); });
     p.visit(3, 15, [&] { p.take("take12.ob"); });
-    p.visit(3, 21, [] {});
+    p.visit(3, 21, [&] { expectClue("gameMc", kestavel::answers::kDigits); });
 
     // The workshop: a coin, the piggy bank, another coin, the laptop.
     p.visit(4, 22, [&] {
@@ -77,6 +88,7 @@ TEST_F(KestavelWalkthrough, FromStartToCongAndPlayAgain) {
 
     // All four papers make the chest's clue.
     p.examine(4, "iner1");
+    expectClue("gameMc.papers", std::string("left wheel ") + kestavel::answers::kBookLeft);
     p.go("closeBtn", "main4");
     ASSERT_NE(p.slotOf(4), 0) << "looking at a paper keeps it";
 
@@ -89,6 +101,7 @@ TEST_F(KestavelWalkthrough, FromStartToCongAndPlayAgain) {
 
     // The book holds the drawer's code; the drawer gives the remote and takes the book.
     p.examine(6, "iner2");
+    expectClue("gameMc", kestavel::answers::kRemoteCode);
     p.go("closeBtn", "main1");
     p.visit(2, 6, [&] {
         p.dial("remotelock", {3, 2, 4, 1});
@@ -120,6 +133,7 @@ TEST_F(KestavelWalkthrough, FromStartToCongAndPlayAgain) {
         EXPECT_EQ(d.clip("gameMc.tv").currentLabel(), "s3");
         p.use(7, "tv");
         EXPECT_EQ(d.clip("gameMc.tv").currentFrame(), 34);
+        expectClue("gameMc.tv", kestavel::answers::kWord);
     });
 
     // The terminal: a wrong word first, then the right one; it shows the safe's code.
@@ -131,6 +145,7 @@ TEST_F(KestavelWalkthrough, FromStartToCongAndPlayAgain) {
         p.enter("wordlock", "qorbmix");
         p.snapshot("zoom9-open");
         EXPECT_EQ(d.clip("gameMc.wordlock").currentFrame(), 21);
+        expectClue("gameMc.wordlock", kestavel::answers::kCoinCode);
     });
 
     // The safe gives the first coin and takes the phone; the keypad opens on the wall's digits.
@@ -143,6 +158,7 @@ TEST_F(KestavelWalkthrough, FromStartToCongAndPlayAgain) {
         p.enter("digitlock", "7381");
         p.snapshot("zoom19-open");
         EXPECT_EQ(d.clip("gameMc.digitlock").currentFrame(), 23);
+        expectClue("gameMc.digitlock", kestavel::answers::kBikeCode);
     });
 
     // The locker gives the cycle key and takes the laptop.

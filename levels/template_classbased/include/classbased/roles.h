@@ -2,6 +2,7 @@
 // The clip roles of the class-based levels, each configured by one row of a level's member
 // table. Every role rebuilds its state from Data on its frame 1: it keeps none of its own.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -179,6 +180,9 @@ class WheelLock : public RoleClip {
   private:
     Row row_;
 };
+
+// The wheel frames that show the digits of `code`, spaces skipped: frame N shows N, 10 shows 0.
+std::vector<int> wheelFrames(std::string_view code);
 
 // A wheel of a lock: one frame per value, never playing by itself.
 class Wheel : public rt::Clip {
