@@ -92,8 +92,7 @@ TEST_F(IlvanorWalkthrough, FromStartToCongAndPlayAgain) {
     snap("iner6-before");
     p.use(24, "Phit.f");
     snap("iner6-code");
-    EXPECT_NE(level_test::drawnLine(d.get("gameMc.Phit")).find(ilvanor::answers::kChest),
-              std::string::npos)
+    EXPECT_TRUE(level_test::showsAnswer(d.get("gameMc.Phit"), ilvanor::answers::kChest))
         << "the clue paper shows the code the chest's lock takes";
     p.go("closeBtn", "main3");
     ASSERT_NE(p.slotOf(19), 0) << "the clue paper stays until the lock takes it";

@@ -19,10 +19,7 @@ class KestavelWalkthrough : public ::testing::Test {
     }
     // The clue drawn in `path` shows `answer` (spaces aside), the one its lock takes.
     void expectClue(const std::string& path, const std::string& answer) {
-        std::string bare;
-        for (char c : answer)
-            if (c != ' ') bare += c;
-        EXPECT_NE(level_test::drawnLine(d.get(path)).find(bare), std::string::npos)
+        EXPECT_TRUE(level_test::showsAnswer(d.get(path), answer))
             << path << " does not show " << answer;
     }
     rt::testing::Driver d;

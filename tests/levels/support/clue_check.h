@@ -41,6 +41,14 @@ inline std::string drawnLine(const rt::DisplayObject& root) {
     return line;
 }
 
+// The subtree shows `answer` somewhere in its text, spaces aside on both sides.
+inline bool showsAnswer(const rt::DisplayObject& root, const std::string& answer) {
+    std::string bare;
+    for (char c : answer)
+        if (c != ' ') bare += c;
+    return drawnLine(root).find(bare) != std::string::npos;
+}
+
 // The words appear in this order among the runs, each a run of its own.
 inline bool inOrder(const std::vector<std::string>& runs, const std::vector<std::string>& words) {
     size_t next = 0;
