@@ -108,6 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
                       s.root->addChild(box(t.right() - 10, t.y - 20, 40, 30))->setName("lid");
                   },
                   "lid is drawn over \"A locked chest\" (panel.title)"},
+        FaultCase{"ArtOverATitleInItsOwnDrawing",
+                  [](Scene& s) {
+                      s.title->graphics().beginFill(0x203040);
+                      s.title->graphics().drawCircle(200, 20, 12);
+                  },
+                  "panel.title is drawn over \"A locked chest\""},
         FaultCase{"ArtOverAText",
                   [](Scene& s) { s.panel->addChild(box(90, 240, 30, 30))->setName("arrow"); },
                   "panel.arrow is drawn over \"Click to open\""},
@@ -129,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.item->setPosition(600, 400);
                       s.item->setLayoutRole(LayoutRole::Frame, {-16, -16, 32, 32});
                   },
-                  "item is drawn 40x40, past its frame box 32x32"}),
+                  "item is drawn at 580,380 40x40, past its frame box 584,384 32x32"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutCheck, OnPurposeAndUnseenThingsPass) {
