@@ -126,7 +126,9 @@ rt::DisplayObjectPtr makeInventoryPanel(std::shared_ptr<const ItemPictures> pict
         strip->addChild(s);
     }
     panel->addChild(strip);
-    panel->addChild(rt::make<rt::Shape>(panelCovers()));
+    auto covers = rt::make<rt::Shape>(panelCovers());
+    covers->setLayoutRole(rt::LayoutRole::Cover);  // the window's rims hide what scrolls out
+    panel->addChild(covers);
     const double mid = (kPanelLeft + kPanelRight) / 2;
     auto above = rt::make<rt::Shape>(moreMark(kPanelRight - 22, hud::kViewTop - 7, false));
     above->setName("moreAbove");
@@ -134,6 +136,7 @@ rt::DisplayObjectPtr makeInventoryPanel(std::shared_ptr<const ItemPictures> pict
     below->setName("moreBelow");
     for (auto& mark : {above, below}) {
         mark->setVisible(false);
+        mark->setLayoutRole(rt::LayoutRole::Cover);  // stands on the rims
         panel->addChild(mark);
     }
     watchOutOfView(*panel);

@@ -1,5 +1,7 @@
 #include "classbased/inventory_slot.h"
 
+#include <algorithm>
+
 #include "artkit/palette.h"
 #include "rt/shape.h"
 
@@ -22,6 +24,21 @@ std::shared_ptr<const rt::Graphics> ItemPictures::picture(int n) const {
 }
 
 namespace {
+// An item's picture on its tile: shrunk and centred when it would reach past the tile's rim.
+rt::DisplayObjectPtr onTile(const rt::Graphics& picture) {
+    constexpr double kRoom = Containermc::kTile - 8;
+    auto shape = rt::make<rt::Shape>(picture);
+    rt::Rect b = picture.bounds();
+    if (b.empty()) return shape;
+    const rt::Rect room{-kRoom / 2, -kRoom / 2, kRoom, kRoom};
+    if (b.x >= room.x && b.y >= room.y && b.right() <= room.right() && b.bottom() <= room.bottom())
+        return shape;
+    double scale = std::min(1.0, kRoom / std::max(b.width, b.height));
+    shape->setScale(scale);
+    shape->setPosition(-(b.x + b.width / 2) * scale, -(b.y + b.height / 2) * scale);
+    return shape;
+}
+
 // The tile behind a held item: it gives every slot the same box for hovering and drops.
 std::shared_ptr<const rt::Graphics> tile() {
     auto g = std::make_shared<rt::Graphics>();
@@ -43,12 +60,14 @@ Containermc::Containermc(std::shared_ptr<const ItemPictures> pictures)
         place(n, n, "ob", [back, pic] {
             auto c = rt::make<rt::Clip>();
             c->addChild(rt::make<rt::Shape>(*back));
-            if (pic) c->addChild(rt::make<rt::Shape>(*pic));
+            if (pic) c->addChild(onTile(*pic));
             return c;
         });
     }
     addFrameScript(1, [this] { stop(); });
     stop();
+    // The held item stays on its tile.
+    setLayoutRole(rt::LayoutRole::Frame, {-kTile / 2, -kTile / 2, kTile, kTile});
 }
 
 TweenMc::TweenMc(std::shared_ptr<const ItemPictures> pictures)
@@ -58,6 +77,7 @@ TweenMc::TweenMc(std::shared_ptr<const ItemPictures> pictures)
         if (pic) place(n, n, "ob", [pic] { return rt::make<rt::Shape>(*pic); });
     }
     stop();
+    setLayoutRole(rt::LayoutRole::Cover);  // flies over the scene into the bar
 }
 
 }  // namespace classbased

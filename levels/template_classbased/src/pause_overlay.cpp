@@ -31,6 +31,7 @@ PauseOverlay::PauseOverlay() : rt::Clip(2) {
                return rt::make<TextButton>("RESUME");
            }});
     addFrameScript(1, [this] { stop(); });
+    setLayoutRole(rt::LayoutRole::Cover);  // paused, it veils the whole game
     addFrameScript(2, [this] {
         stop();
         if (auto* mc = getChildByName("MC"))

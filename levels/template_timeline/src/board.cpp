@@ -11,6 +11,7 @@ namespace timeline {
 BoardItem::BoardItem(std::string name, const Drawing& draw) : rt::Clip(1) {
     setName(std::move(name));
     if (draw) draw(graphics());
+    setLayoutRole(rt::LayoutRole::Frame, kSlot);
 }
 
 InventoryBoard::InventoryBoard(const std::vector<BoardItemArt>& items, BoardVariant variant,

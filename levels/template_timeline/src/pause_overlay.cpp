@@ -23,6 +23,7 @@ PauseOverlay::PauseOverlay(SoundVariant variant) : rt::Clip(2), variant_(variant
                });
            }});
     addFrameScript(1, [this] { stop(); });
+    setLayoutRole(rt::LayoutRole::Cover);  // paused, it veils the whole game
     addFrameScript(2, [this] {
         stop();
         auto* mc = child<rt::InteractiveObject>("MC");

@@ -16,6 +16,8 @@ namespace timeline {
 // by the middle.
 class BoardItem : public rt::Clip {
   public:
+    // The place the board strip draws around an item's home, in the item's coordinates.
+    static constexpr rt::Rect kSlot{-24, -27, 48, 54};
     BoardItem(std::string name, const Drawing& draw);
     // Home place on the board, put there by Main.
     double posX = 0, posY = 0;

@@ -33,7 +33,7 @@ inline constexpr rt::Rect prev{6, 176, 46, 66};
 inline constexpr rt::Rect nex{748, 176, 46, 66};
 inline constexpr rt::Rect down{374, 348, 52, 50};
 inline constexpr rt::Rect close{656, 68, 40, 40};
-inline constexpr rt::Rect hoverName{200, 372, 400, 28};
+inline constexpr rt::Rect hoverName{432, 372, 300, 28};  // clear of the down arrow
 // Where the level draws an item view's picture, framed by the template's panel.
 inline constexpr rt::Rect viewPanel{92, 58, 616, 334};
 }  // namespace place

@@ -14,6 +14,8 @@ AssemblyBoard::AssemblyBoard(AssemblyBoardRow row)
                .make = [part] {
                    auto picture = makePicture(part.draw, part.name);
                    picture->setScale(part.scale);
+                   // A placed part fills its numbered place.
+                   picture->setLayoutRole(rt::LayoutRole::Cover);
                    return picture;
                }});
     placeReward(*this, row_.finalFrame, row_.reward);
