@@ -91,7 +91,7 @@ void GameMc::buildFrames() {
         addLabel(row.frame, row.name);
         addFrameScript(row.frame, [this, &row] {
             closeUpScene(row);
-            if (!row.clueFlag.empty()) data_->setFlag(row.clueFlag, true);
+            if (!row.clueFlag.empty()) setFlag(row.clueFlag, row.storeClue);
         });
     }
     for (const auto& row : rules_.views) {

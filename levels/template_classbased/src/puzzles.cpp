@@ -28,15 +28,20 @@ SocketPart::SocketPart(int frames, FrameArt art) : rt::Clip(std::max(1, frames))
 
 AssemblyBoard::AssemblyBoard(Row row) : RoleClip(row.totalFrames), row_(std::move(row)) {
     placeFrames(row_.art);
+    placeHit(row_.hit);
     for (const auto& part : row_.parts) {
         int frames = part.frames;
         FrameArt art = part.art;
+        const SocketClip::Row* socket = part.socketRow;
         place({.name = part.socket,
                .from = 1,
                .to = 1,
                .x = part.at.x,
                .y = part.at.y,
-               .make = [frames, art] { return rt::make<SocketPart>(frames, art); }});
+               .make = [frames, art, socket]() -> rt::DisplayObjectPtr {
+                   if (socket) return rt::make<SocketClip>(*socket);
+                   return rt::make<SocketPart>(frames, art);
+               }});
     }
     placeRewards(row_.last.rewards, totalFrames());
     addFrameScript(1, [this] {
@@ -81,16 +86,26 @@ Wheel::Wheel(int frames, FrameArt art) : rt::Clip(std::max(1, frames)) {
 
 WheelLock::WheelLock(Row row) : RoleClip(row.totalFrames), row_(std::move(row)) {
     placeFrames(row_.art);
+    placeHit(row_.hit);
+    const int arm = std::clamp(row_.armFrame, 1, totalFrames());
     for (const auto& c : row_.controls) {
         int frames = row_.wheelFrames;
         FrameArt art = row_.wheelArt;
-        place({.name = c.name, .from = 1, .to = 1, .x = c.at.x, .y = c.at.y, .make = [frames, art] {
+        place({.name = c.name, .from = 1, .to = arm, .x = c.at.x, .y = c.at.y, .make = [frames, art] {
                    return rt::make<Wheel>(frames, art);
                }});
     }
+    placeParts(row_.parts, 1, arm);
     placeRewards(row_.last.rewards, totalFrames());
-    addFrameScript(1, [this] {
+    if (arm > 1)
+        addFrameScript(1, [this, arm] {
+            stop();
+            if (flag(row_.waitFlag)) gotoAndStop(arm);
+            showParts(row_.parts);
+        });
+    addFrameScript(arm, [this, arm] {
         stop();
+        if (arm > 1) inputOn();
         if (flag(row_.solvedFlag)) {
             gotoAndStop(totalFrames());
             return;
@@ -105,17 +120,20 @@ WheelLock::WheelLock(Row row) : RoleClip(row.totalFrames), row_(std::move(row)) 
                 if (!w) return;
                 if (row_.clickSound)
                     if (GameMc* g = game()) g->playsound("click");
-                // A wheel on its last value turns on to its first.
-                w->gotoAndStop(w->currentFrame() >= w->totalFrames() ? 1 : w->currentFrame() + 1);
+                // A wheel on its last value turns on to its first; a push button stays down.
+                if (w->currentFrame() < w->totalFrames())
+                    w->gotoAndStop(w->currentFrame() + 1);
+                else if (row_.wraps)
+                    w->gotoAndStop(1);
                 clickFun21();
             });
         }
     });
-    if (row_.inputOff > 1 && row_.inputOff < totalFrames())
+    if (row_.inputOff > arm && row_.inputOff < totalFrames())
         addFrameScript(row_.inputOff, [this] { inputOff(); });
-    if (row_.inputOn > 1 && row_.inputOn < totalFrames())
+    if (row_.inputOn > arm && row_.inputOn < totalFrames())
         addFrameScript(row_.inputOn, [this] { inputOn(); });
-    if (totalFrames() > 1) addFrameScript(totalFrames(), [this] { runLastFrame(row_.last); });
+    if (totalFrames() > arm) addFrameScript(totalFrames(), [this] { runLastFrame(row_.last); });
 }
 
 bool WheelLock::clickFun21() {

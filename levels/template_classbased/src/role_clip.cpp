@@ -5,6 +5,7 @@
 #include "artkit/classbased_controls.h"
 #include "classbased/game_mc.h"
 #include "classbased/level_root.h"
+#include "rt/runtime.h"
 #include "rt/shape.h"
 
 namespace classbased {
@@ -110,8 +111,39 @@ void RoleClip::runLastFrame(const LastFrameWork& work) {
     if (!work.setFlag.empty()) setFlag(work.setFlag, work.storeFlag);
     if (GameMc* g = game()) {
         for (int item : work.consume) g->visiblefalse(item);
-        if (!work.controllerGoto.empty()) g->gotoAndStop(work.controllerGoto);
+        bool go = !work.controllerGoto.empty() && (work.gotoWhen.empty() || flag(work.gotoWhen)) &&
+                  (work.gotoUnless.empty() || !flag(work.gotoUnless));
+        if (go) {
+            auto keep = shared_from_this();  // the controller's go-to removes this clip
+            g->gotoAndStop(work.controllerGoto);
+        }
     }
+}
+
+void RoleClip::finishLevel(double delayMs) {
+    rt::setTimeout(this, delayMs, [this] {
+        GameMc* g = game();
+        inputOn();
+        if (g) g->endLevel();
+    });
+}
+
+void RoleClip::placeParts(const std::vector<PartPicture>& parts, int from, int to) {
+    for (const auto& p : parts) {
+        rt::Graphics g;
+        if (p.art) p.art(g);
+        place({.name = p.child, .from = from, .to = to, .x = p.at.x, .y = p.at.y, .make = [g] {
+                   auto c = rt::make<rt::Clip>();
+                   c->graphics() = g;
+                   c->setMouseEnabled(false);
+                   return c;
+               }});
+    }
+}
+
+void RoleClip::showParts(const std::vector<PartPicture>& parts) {
+    for (const auto& p : parts)
+        if (auto* c = getChildByName(p.child)) c->setVisible(flag(p.flag));
 }
 
 namespace {

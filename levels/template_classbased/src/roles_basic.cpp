@@ -66,11 +66,7 @@ EndingClip::EndingClip(const Row& row) : RoleClip(row.totalFrames) {
         addFrameScript(row.inputOff, [this] { inputOff(); });
     addFrameScript(totalFrames(), [this] {
         stop();
-        rt::setTimeout(this, 500, [this] {
-            GameMc* g = game();
-            inputOn();
-            if (g) g->endLevel();
-        });
+        finishLevel(500);
     });
 }
 

@@ -66,15 +66,20 @@ void GameMc::applyRule(const UseRule& rule, Containermc& slot, int n) {
     setFlag(rule.useFlag, true);
     perform(rule.action, *target, socket);
     rearrange();
+    if (rule.then) perform(*rule.then, *target, socket);
     if (!rule.completion) return;
     const Completion& done = *rule.completion;
     if (!checkvariables(done.count, done.prefix)) return;
     setFlag(done.flag, true);
     rt::Ref<rt::Clip> board(std::static_pointer_cast<rt::Clip>(target->shared_from_this()));
     Action action = done.action;
+    std::optional<Action> then = done.then;
     // Bound to the board: a board no longer shown starts nothing.
-    rt::setTimeout(target, done.delayMs, [this, board, action] {
-        if (auto b = board.lock()) perform(action, *b, nullptr);
+    rt::setTimeout(target, done.delayMs, [this, board, action, then] {
+        auto b = board.lock();
+        if (!b) return;
+        perform(action, *b, nullptr);
+        if (then) perform(*then, *b, nullptr);
     });
 }
 
@@ -101,6 +106,15 @@ void GameMc::perform(const Action& action, rt::Clip& target, rt::Clip* socket) {
         case Action::Kind::ControllerGoto: {
             std::string label = action.label;
             rt::setTimeout(this, action.delayMs, [this, label] { gotoAndStop(label); });
+            break;
+        }
+        case Action::Kind::PlayChild: {
+            rt::Ref<rt::Clip> ref(std::static_pointer_cast<rt::Clip>(target.shared_from_this()));
+            std::string name = action.label;
+            rt::setTimeout(&target, action.delayMs, [ref, name] {
+                if (auto t = ref.lock())
+                    if (auto* c = t->child<rt::Clip>(name)) c->play();
+            });
             break;
         }
     }

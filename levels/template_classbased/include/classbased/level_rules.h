@@ -67,6 +67,7 @@ struct CloseUpRow {
     std::string back;  // the label the down arrow returns to; empty: keep the last one
     std::vector<ControllerPickUp> pickUps;
     std::string clueFlag;  // set in Data each time the close-up is shown
+    bool storeClue = false;  // ... and written to the store
 };
 
 struct MainSceneRow {
@@ -136,7 +137,8 @@ struct Action {
         GotoStop,
         ShowChild,
         PlaySocket,
-        ControllerGoto
+        ControllerGoto,
+        PlayChild
     } kind = Kind::PlayFrom;
     int frame = 0;
     std::string label;  // frame label, child name or controller label
@@ -163,6 +165,10 @@ inline Action playSocket() {
 inline Action controllerGoto(double ms, std::string label) {
     return {Action::Kind::ControllerGoto, 0, std::move(label), ms};
 }
+// The target's child plays on from where it stands, `ms` later (unless it is gone by then).
+inline Action playChild(double ms, std::string child) {
+    return {Action::Kind::PlayChild, 0, std::move(child), ms};
+}
 
 // A board's completion, tested after each of its parts.
 struct Completion {
@@ -171,6 +177,7 @@ struct Completion {
     std::string flag;    // the board-complete flag
     double delayMs = 300;
     Action action = playFrom(2);
+    std::optional<Action> then;  // after `action`, with its own delay
 };
 
 struct UseRule {
@@ -185,6 +192,7 @@ struct UseRule {
     HitArea hitArea;
     bool freesSlot = true;  // no for a MultiUseItem
     Action action;
+    std::optional<Action> then;  // after the inventory closed its gap
     std::optional<Completion> completion;
     // Consecutive rows with the same non-empty chain are tried in order; the first that
     // applies ends the chain for that drop.

@@ -34,6 +34,16 @@ struct LastFrameWork {
     bool storeFlag = false;
     std::vector<int> consume;    // items that leave the bar
     std::string controllerGoto;  // a label the controller is sent to
+    std::string gotoWhen;        // ... only while this flag is set (empty: always)
+    std::string gotoUnless;      // ... only while this flag is unset (empty: always)
+};
+
+// A plain picture of a placed part, shown exactly while its flag is set.
+struct PartPicture {
+    std::string child;
+    std::string flag;
+    rt::Point at;
+    void (*art)(rt::Graphics& g) = nullptr;
 };
 
 // The drop zone a rule tests: child `f` on frames [from, to] (to 0: only `from`).
@@ -67,6 +77,10 @@ class RoleClip : public rt::Clip {
     void placeHit(const HitChild& hit);
     void placeRewards(const std::vector<RewardRow>& rewards, int frame);
     void runLastFrame(const LastFrameWork& work);
+    void placeParts(const std::vector<PartPicture>& parts, int from, int to);
+    // `delayMs` later: input on, the controller's removel, the store cleared, "cong".
+    void finishLevel(double delayMs);
+    void showParts(const std::vector<PartPicture>& parts);
     void offerRewards(const std::vector<RewardRow>& rewards);
     // Adds `fn` to the frame's script after whatever it already does.
     void addToFrame(int frame, Script fn);

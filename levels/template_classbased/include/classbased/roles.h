@@ -8,6 +8,7 @@
 
 #include "classbased/controls.h"
 #include "classbased/role_clip.h"
+#include "classbased/socket_clip.h"
 
 namespace classbased {
 
@@ -126,6 +127,7 @@ class AssemblyBoard : public RoleClip {
         rt::Point at;
         int frames = 2;          // the socket's animation; it rests on its last frame
         FrameArt art = nullptr;  // the socket's drawing per frame
+        const SocketClip::Row* socketRow = nullptr;  // a SocketClip instead of frames, art
     };
     struct Row {
         int totalFrames = 2;
@@ -133,6 +135,7 @@ class AssemblyBoard : public RoleClip {
         std::string completeFlag;  // empty: all part flags together
         int inputOff = 2, inputOn = 0;
         LastFrameWork last;
+        HitChild hit;
         FrameArt art = nullptr;
     };
     explicit AssemblyBoard(Row row);
@@ -172,6 +175,15 @@ class WheelLock : public RoleClip {
         LastFrameWork last;
         std::string clickHandler = "clickFun2";
         FrameArt art = nullptr;
+        // Push-button panels: a control on its last frame stays there.
+        bool wraps = true;
+        // A panel that first waits for parts: frame 1 waits, shows each part's picture while
+        // its flag is set and goes on to `armFrame` once `waitFlag` is set; the arming frame
+        // switches the controller's input on.
+        int armFrame = 1;
+        std::string waitFlag;
+        std::vector<PartPicture> parts;
+        HitChild hit;
     };
     explicit WheelLock(Row row);
     // The answer check (`clickFun21`): true when it held and the lock was solved.

@@ -1,0 +1,102 @@
+// Screens, rooms and close-ups: backgrounds, arrows, hotspots, pick-ups and the rooms' copies
+// of them.
+#include "scenes.h"
+
+#include "art.h"
+#include "classbased/controls.h"
+#include "classbased/hud.h"
+#include "classbased/placing.h"
+#include "classbased/role_clip.h"
+#include "classbased/roles.h"
+#include "places.h"
+#include "rules.h"
+
+namespace wendrel {
+
+using namespace classbased;
+using artkit::draw::drawn;
+
+namespace {
+
+// Which room shows each item, for the copies of the pick-ups there.
+struct Copy {
+    int item;
+    int zoom;  // the close-up it is taken in; the copy stands on that close-up's hotspot
+    const char* flag;
+    Art art;
+};
+const Copy kCopies[] = {
+    {1, 2, "ball_taken1", art::itemPicture<1>},       {2, 3, "ball_taken2", art::itemPicture<2>},
+    {3, 4, "ball_taken3", art::itemPicture<3>},       {4, 5, "ball_taken4", art::itemPicture<4>},
+    {5, 6, "ball_taken5", art::itemPicture<5>},       {6, 7, "ball_taken6", art::itemPicture<6>},
+    {7, 8, "ball_taken7", art::itemPicture<7>},       {8, 9, "ball_taken8", art::itemPicture<8>},
+    {9, 10, "ball_taken9", art::itemPicture<9>},      {10, 11, "ball_taken10", art::itemPicture<10>},
+    {11, 12, "ball_taken11", art::itemPicture<11>},   {12, 13, "ball_taken12", art::itemPicture<12>},
+    {13, 14, "button_taken1", art::itemPicture<13>},  {14, 15, "button_taken2", art::itemPicture<14>},
+    {16, 18, "key_taken1", art::itemPicture<16>},     {19, 25, "redbutton_taken2", art::itemPicture<19>},
+};
+
+const places::Spot* spotOf(int zoom) {
+    for (const auto& s : places::kSpots)
+        if (s.zoom == zoom) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+void buildScenes(GameMc& game) {
+    using namespace frames;
+    game.placeArt(1, 10, drawn(art::titleScreen));
+    game.placeArt(11, 20, drawn(art::helpScreen));
+    game.placeArt(21, 21, drawn([](rt::Graphics& g) { art::room(1, g); }));
+    for (int n = 1; n <= 3; ++n)
+        game.placeArt(main(n), main(n), drawn([n](rt::Graphics& g) { art::room(n, g); }));
+    placeArrow(game, main(1), "main2", Dir::Right);
+    placeArrow(game, main(2), "main1", Dir::Left);
+    placeArrow(game, main(3), "main2", Dir::Left);
+
+    for (const auto& s : places::kSpots) {
+        rt::Rect area = s.area;
+        game.place({.name = "zoom" + std::to_string(s.zoom),
+                    .from = main(s.room),
+                    .to = main(s.room),
+                    .make = [area] {
+                        return rt::make<Hotspot>(Hotspot::Row{.area = area, .always = true});
+                    }});
+    }
+    for (const auto& c : kCopies) {
+        const places::Spot* s = spotOf(c.zoom);
+        if (!s) continue;
+        TakenMirrorClip::Row row{.flag = c.flag, .art = c.art};
+        rt::Point at = s->area.center();
+        game.place({.name = "pt" + std::to_string(c.item),
+                    .from = main(s->room),
+                    .to = main(s->room),
+                    .x = at.x,
+                    .y = at.y + 12,
+                    .make = [row] {
+                        auto copy = rt::make<TakenMirrorClip>(row);
+                        copy->setScale(0.5);
+                        return copy;
+                    }});
+    }
+
+    for (int n = 1; n <= 28; ++n)
+        game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
+    // The controller's own pick-ups, armed by their close-ups' scripts.
+    for (const auto& row : rules().closeUps)
+        for (const auto& p : row.pickUps) {
+            int item = p.item;
+            game.place({.name = p.instance,
+                        .from = row.frame,
+                        .to = row.frame,
+                        .x = places::midX,
+                        .y = 235,
+                        .make = [item] { return rt::make<RewardPicture>(item, 1.5); }});
+        }
+    game.placeArt(cong, cong, drawn(art::endScreen));
+
+    placeClips(game);
+}
+
+}  // namespace wendrel

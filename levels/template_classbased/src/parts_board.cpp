@@ -1,0 +1,18 @@
+#include "classbased/parts_board.h"
+
+namespace classbased {
+
+PartsBoard::PartsBoard(const Row& row) : RoleClip(row.totalFrames) {
+    placeFrames(row.art);
+    placeHit(row.hit);
+    placeParts(row.parts, 1, totalFrames());
+    for (const auto& c : row.children) place(c);
+    addFrameScript(1, [this, &row] {
+        stop();
+        if (flag(row.doneFlag)) gotoAndStop(totalFrames());
+        showParts(row.parts);
+    });
+    if (totalFrames() > 1) addFrameScript(totalFrames(), [this] { stop(); });
+}
+
+}  // namespace classbased
