@@ -39,21 +39,21 @@ void room(int n, rt::Graphics& g);     // main1 .. main3
 void closeUp(int n, rt::Graphics& g);  // zoom1 .. zoom28 backdrops
 
 // --- the machine and its neighbours ---
-void machine(int f, rt::Graphics& g);  // puzMc, 2 frames
-void funnel(int f, rt::Graphics& g);   // funnelMc, 350 frames
-void lamp(int f, rt::Graphics& g);     // v1 .. v4, 20 frames
+void machine(int f, rt::Graphics& g);      // puzMc, 2 frames
+void funnel(int f, rt::Graphics& g);       // funnelMc, 350 frames
+void lamp(int f, rt::Graphics& g);         // v1 .. v4, 20 frames
 void machineSpot(int k, rt::Graphics& g);  // the four puzzle hatches
 void ballInMachine(rt::Graphics& g);
-void buttonBox(int f, rt::Graphics& g);    // bmc, 17 frames
-void boxSocket(int f, rt::Graphics& g);    // b1, b2, 15 frames
-void door(int f, rt::Graphics& g);         // doorMc, 35 frames
-void doorArrow(rt::Graphics& g);           // main3 through the open door
+void buttonBox(int f, rt::Graphics& g);     // bmc, 17 frames
+void boxSocket(int f, rt::Graphics& g);     // b1, b2, 15 frames
+void door(int f, rt::Graphics& g);          // doorMc, 35 frames
+void doorArrow(rt::Graphics& g);            // main3 through the open door
 void spButtonSlot(int f, rt::Graphics& g);  // the special button's socket, 2 frames
 
 // --- puzzles ---
-void tiles(int f, rt::Graphics& g);      // pmc, 2 frames
-void tile(int f, rt::Graphics& g);       // a cell: frame k piece k, 9 empty
-void placedPiece(rt::Graphics& g);       // pp
+void tiles(int f, rt::Graphics& g);       // pmc, 2 frames
+void tile(int f, rt::Graphics& g);        // a cell: frame k piece k, 9 empty
+void placedPiece(rt::Graphics& g);        // pp
 void stampBoard(int f, rt::Graphics& g);  // smc, 3 frames
 void stampS(rt::Graphics& g);
 void stampM(rt::Graphics& g);
@@ -72,15 +72,15 @@ void ring(int f, rt::Graphics& g);  // a ring, 40 frames, centred
 void dialButton1(rt::Graphics& g);
 void dialButton2(rt::Graphics& g);
 void dialButton3(rt::Graphics& g);
-void panel8(int f, rt::Graphics& g);    // rmc, 3 frames
-void button8(int f, rt::Graphics& g);   // N1 .. N8, 2 frames
-void redInPanel(rt::Graphics& g);       // r1, r2
-void panel6(int f, rt::Graphics& g);    // 25 frames
-void button6(int f, rt::Graphics& g);   // 3 frames: shows 1, 2, 3
-void panel24(int f, rt::Graphics& g);   // 20 frames
-void button24(int f, rt::Graphics& g);  // 2 frames: up, pressed
-void memoryBoard(int f, rt::Graphics& g);            // 30 frames
-void card(int number, int frame, rt::Graphics& g);   // 6 frames
+void panel8(int f, rt::Graphics& g);                // rmc, 3 frames
+void button8(int f, rt::Graphics& g);               // N1 .. N8, 2 frames
+void redInPanel(rt::Graphics& g);                   // r1, r2
+void panel6(int f, rt::Graphics& g);                // 25 frames
+void button6(int f, rt::Graphics& g);               // 3 frames: shows 1, 2, 3
+void panel24(int f, rt::Graphics& g);               // 20 frames
+void button24(int f, rt::Graphics& g);              // 2 frames: up, pressed
+void memoryBoard(int f, rt::Graphics& g);           // 30 frames
+void card(int number, int frame, rt::Graphics& g);  // 6 frames
 
 // Geometry the clips and the drawings share.
 inline constexpr double kButton8 = 44, kButton6 = 52, kButton24 = 38;

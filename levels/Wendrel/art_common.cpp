@@ -74,7 +74,6 @@ void star(rt::Graphics& g, double r, uint32_t color) {
 
 }  // namespace
 
-
 void item(int n, rt::Graphics& g) {
     if (n >= 1 && n <= 12) return ball(g, ballColor(n));
     switch (n) {

@@ -54,7 +54,11 @@ void ringColours(rt::Graphics& g, double r, double turn) {
 
 void machine(int f, rt::Graphics& g) {
     const rt::Rect& fu = places::kFunnel;
-    poly(g, {{fu.x, fu.y}, {fu.right(), fu.y}, {fu.right() - 60, fu.bottom()}, {fu.x + 60, fu.bottom()}},
+    poly(g,
+         {{fu.x, fu.y},
+          {fu.right(), fu.y},
+          {fu.right() - 60, fu.bottom()},
+          {fu.x + 60, fu.bottom()}},
          pal::brass, pal::ink, 3);
     box(g, 170, 140, 366, 150, pal::stoneDark, pal::ink, 3, 10);
     box(g, places::kWindow.x - 6, places::kWindow.y - 6, places::kWindowW + 12,
@@ -88,7 +92,8 @@ void funnel(int f, rt::Graphics& g) {
     }
     line(g, {{8, 102}, {w - 8, 102}}, pal::stone, 3);
     for (int k = 0; k < 5; ++k)
-        disc(g, 30 + k * 32, 116, 6, f >= kStops[k] ? pal::brassLight : pal::stoneDark, pal::ink, 1);
+        disc(g, 30 + k * 32, 116, 6, f >= kStops[k] ? pal::brassLight : pal::stoneDark, pal::ink,
+             1);
 }
 
 void lamp(int f, rt::Graphics& g) {

@@ -189,7 +189,8 @@ void panel8(int f, rt::Graphics& g) {
     if (f == 2) label(g, "Light every button", 353, 20, 16);
     if (f == 3) {
         for (int k = 0; k < 8; ++k)
-            disc(g, 353 + (k % 4 - 1.5) * 72, 130 + (k / 4) * 72, kButton8 / 2, pal::leaf, pal::ink, 2);
+            disc(g, 353 + (k % 4 - 1.5) * 72, 130 + (k / 4) * 72, kButton8 / 2, pal::leaf, pal::ink,
+                 2);
         for (int k = 0; k < 2; ++k) redAt(g, 300 + k * 106, 328);
         label(g, "The panel hums", 353, 20, 16);
     }
@@ -258,10 +259,12 @@ void card(int number, int frame, rt::Graphics& g) {
             box(g, cx - 20, cy - 20, 40, 40, pal::tealLight, pal::ink, 2);
             break;
         case 3:
-            poly(g, {{cx, cy - 24}, {cx + 24, cy + 18}, {cx - 24, cy + 18}}, pal::brass, pal::ink, 2);
+            poly(g, {{cx, cy - 24}, {cx + 24, cy + 18}, {cx - 24, cy + 18}}, pal::brass, pal::ink,
+                 2);
             break;
         case 4:
-            poly(g, {{cx, cy - 26}, {cx + 20, cy}, {cx, cy + 26}, {cx - 20, cy}}, pal::leaf, pal::ink, 2);
+            poly(g, {{cx, cy - 26}, {cx + 20, cy}, {cx, cy + 26}, {cx - 20, cy}}, pal::leaf,
+                 pal::ink, 2);
             break;
         default:
             poly(g, hexagon(cx, cy, 22), 0x9B59B6, pal::ink, 2);

@@ -29,8 +29,11 @@ void furniture(rt::Graphics& g, const std::string& what, const rt::Rect& r) {
         box(g, x + w * 0.08, y + h * 0.67, w * 0.06, h * 0.33, pal::woodDark);
         box(g, x + w * 0.86, y + h * 0.67, w * 0.06, h * 0.33, pal::woodDark);
     } else if (what == "Vase" || what == "Bucket") {
-        poly(g, {{x + w * 0.2, y + h * 0.25}, {x + w * 0.8, y + h * 0.25}, {x + w * 0.7, y + h},
-                 {x + w * 0.3, y + h}},
+        poly(g,
+             {{x + w * 0.2, y + h * 0.25},
+              {x + w * 0.8, y + h * 0.25},
+              {x + w * 0.7, y + h},
+              {x + w * 0.3, y + h}},
              what == "Vase" ? pal::teal : pal::stone, pal::ink, 2);
     } else if (what == "Clock") {
         disc(g, c.x, c.y, std::min(w, h) * 0.45, pal::paper, pal::ink, 3);
@@ -39,7 +42,9 @@ void furniture(rt::Graphics& g, const std::string& what, const rt::Rect& r) {
     } else if (what == "Basket" || what == "Stool") {
         box(g, x + w * 0.1, y + h * 0.35, w * 0.8, h * 0.55, pal::brass, pal::ink, 2, 8);
         for (int i = 1; i < 4; ++i)
-            line(g, {{x + w * 0.1 + i * w * 0.2, y + h * 0.35}, {x + w * 0.1 + i * w * 0.2, y + h * 0.9}},
+            line(g,
+                 {{x + w * 0.1 + i * w * 0.2, y + h * 0.35},
+                  {x + w * 0.1 + i * w * 0.2, y + h * 0.9}},
                  pal::woodDark, 1.5);
     } else if (what == "Box") {
         box(g, x, y + h * 0.2, w, h * 0.8, pal::tealDark, pal::ink, 2, 4);
@@ -47,19 +52,32 @@ void furniture(rt::Graphics& g, const std::string& what, const rt::Rect& r) {
         disc(g, x + w * 0.7, y + h * 0.6, h * 0.12, pal::stoneDark, pal::ink, 1.5);
     } else if (what == "Hooks") {
         box(g, x, y + h * 0.1, w, h * 0.14, pal::woodDark, pal::ink, 2);
-        for (int i = 0; i < 3; ++i) line(g, {{x + w * (0.2 + i * 0.3), y + h * 0.24}, {x + w * (0.2 + i * 0.3), y + h * 0.45}}, pal::stone, 3);
+        for (int i = 0; i < 3; ++i)
+            line(g,
+                 {{x + w * (0.2 + i * 0.3), y + h * 0.24}, {x + w * (0.2 + i * 0.3), y + h * 0.45}},
+                 pal::stone, 3);
     } else if (what == "Cards") {
         box(g, x, y + h * 0.45, w, h * 0.15, pal::woodLight, pal::ink, 2);
-        for (int i = 0; i < 5; ++i) box(g, x + 8 + i * (w - 16) / 5, y + h * 0.2, (w - 16) / 5 - 4, h * 0.25, pal::tealLight, pal::ink, 1);
+        for (int i = 0; i < 5; ++i)
+            box(g, x + 8 + i * (w - 16) / 5, y + h * 0.2, (w - 16) / 5 - 4, h * 0.25,
+                pal::tealLight, pal::ink, 1);
     } else if (what == "Poster" || what == "Note") {
         box(g, x + 4, y + 4, w - 8, h - 8, pal::paper, pal::ink, 2, 3);
-        for (int i = 1; i < 4; ++i) line(g, {{x + w * 0.2, y + h * i / 4.0}, {x + w * 0.8, y + h * i / 4.0}}, pal::stone, 2);
+        for (int i = 1; i < 4; ++i)
+            line(g, {{x + w * 0.2, y + h * i / 4.0}, {x + w * 0.8, y + h * i / 4.0}}, pal::stone,
+                 2);
     } else if (what == "Machine") {
-        poly(g, {{x, y}, {x + w, y}, {x + w * 0.7, y + h * 0.35}, {x + w * 0.3, y + h * 0.35}}, pal::brass, pal::ink, 2);
+        poly(g, {{x, y}, {x + w, y}, {x + w * 0.7, y + h * 0.35}, {x + w * 0.3, y + h * 0.35}},
+             pal::brass, pal::ink, 2);
         box(g, x + w * 0.1, y + h * 0.35, w * 0.8, h * 0.6, pal::stoneDark, pal::ink, 2, 6);
         box(g, x + w * 0.3, y + h * 0.45, w * 0.4, h * 0.3, pal::tealDark, pal::ink, 2, 4);
     } else if (what == "Lamp") {
-        poly(g, {{x + w * 0.25, y + h * 0.2}, {x + w * 0.75, y + h * 0.2}, {x + w * 0.9, y + h * 0.7}, {x + w * 0.1, y + h * 0.7}}, pal::brassLight, pal::ink, 2);
+        poly(g,
+             {{x + w * 0.25, y + h * 0.2},
+              {x + w * 0.75, y + h * 0.2},
+              {x + w * 0.9, y + h * 0.7},
+              {x + w * 0.1, y + h * 0.7}},
+             pal::brassLight, pal::ink, 2);
         box(g, x + w * 0.46, y, w * 0.08, h * 0.2, pal::ink);
     } else if (what == "Rug") {
         artkit::draw::ellipse(g, c.x, c.y, w / 2, h / 2.6, pal::red, pal::ink, 2);
@@ -67,7 +85,9 @@ void furniture(rt::Graphics& g, const std::string& what, const rt::Rect& r) {
     } else if (what == "Panel") {
         box(g, x, y, w, h, pal::stoneDark, pal::ink, 2, 6);
         for (int r = 0; r < 2; ++r)
-            for (int k = 0; k < 3; ++k) disc(g, x + w * (0.25 + k * 0.25), y + h * (0.35 + r * 0.3), std::min(w, h) * 0.07, pal::stone, pal::ink, 1);
+            for (int k = 0; k < 3; ++k)
+                disc(g, x + w * (0.25 + k * 0.25), y + h * (0.35 + r * 0.3), std::min(w, h) * 0.07,
+                     pal::stone, pal::ink, 1);
     } else if (what == "Cabinet") {
         box(g, x, y, w, h, pal::wood, pal::ink, 2, 4);
         line(g, {{c.x, y}, {c.x, y + h}}, pal::ink, 2);
@@ -84,7 +104,8 @@ const places::Spot* spotOf(int zoom) {
 
 void screenBackdrop(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
-    for (int k = 0; k < 12; ++k) disc(g, 60 + k * 62, 440 - (k % 3) * 14, 18, ballColor(k + 1), pal::ink, 2);
+    for (int k = 0; k < 12; ++k)
+        disc(g, 60 + k * 62, 440 - (k % 3) * 14, 18, ballColor(k + 1), pal::ink, 2);
 }
 
 void panelNote(rt::Graphics& g, double x, double y, double w, double h) {
@@ -126,11 +147,10 @@ void helpScreen(rt::Graphics& g) {
     screenBackdrop(g);
     panelNote(g, 130, 40, 540, 300);
     text(g, "How to play", 400, 80, 30, pal::ink);
-    const char* lines[] = {"Click things in the rooms to look closer.",
-                           "Click an object to take it into your bag.",
-                           "Drag an object from the bag onto where it fits.",
-                           "Find all twelve balls for the ball machine,",
-                           "then solve its puzzles to escape."};
+    const char* lines[] = {
+        "Click things in the rooms to look closer.", "Click an object to take it into your bag.",
+        "Drag an object from the bag onto where it fits.",
+        "Find all twelve balls for the ball machine,", "then solve its puzzles to escape."};
     for (int i = 0; i < 5; ++i) text(g, lines[i], 400, 135 + i * 38, 19, pal::ink, false);
 }
 

@@ -101,10 +101,10 @@ PartsBoard::Row machineRow() {
     const int hatches[4] = {17, 22, 26, 28};
     for (int k = 0; k < 4; ++k) {
         Hotspot::Row spot{.area = places::kMachineSpots[k], .art = kSpotArt[k], .always = true};
-        row.children.push_back({.name = num("zoom", hatches[k]),
-                                .from = 1,
-                                .to = 2,
-                                .make = [spot] { return rt::make<Hotspot>(spot); }});
+        row.children.push_back(
+            {.name = num("zoom", hatches[k]), .from = 1, .to = 2, .make = [spot] {
+                 return rt::make<Hotspot>(spot);
+             }});
     }
     return row;
 }
@@ -117,9 +117,13 @@ const SocketClip::Row kBoxSocket2{
     .totalFrames = 15, .sections = {{.flag = "button_hitted2"}}, .art = art::boxSocket};
 const AssemblyBoard::Row kButtonBox{
     .totalFrames = 17,
-    .parts = {{.socket = "b1", .flag = "button_hitted1", .at = places::kBoxSockets[0],
+    .parts = {{.socket = "b1",
+               .flag = "button_hitted1",
+               .at = places::kBoxSockets[0],
                .socketRow = &kBoxSocket1},
-              {.socket = "b2", .flag = "button_hitted2", .at = places::kBoxSockets[1],
+              {.socket = "b2",
+               .flag = "button_hitted2",
+               .at = places::kBoxSockets[1],
                .socketRow = &kBoxSocket2}},
     .completeFlag = "allbutton_hitted",
     .inputOff = 2,
@@ -137,7 +141,10 @@ const StagedClip::Row kDoor{
     .inputOn = {34},
     .hit = {.area = places::kKeyhole, .name = "khit"},
     .buttons = {{.name = "zoom19", .area = places::kDoor, .from = 1, .to = 35},
-                {.name = "main3", .area = {303, 150, 100, 100}, .from = 35, .to = 35,
+                {.name = "main3",
+                 .area = {303, 150, 100, 100},
+                 .from = 35,
+                 .to = 35,
                  .art = art::doorArrow}},
     .art = art::door,
 };
@@ -159,7 +166,8 @@ const SlidingTilePuzzle::Row kTiles{
                      .flag = "puzzlepiece_hitted",
                      .at = {places::kPieceHole.x, places::kPieceHole.y},
                      .art = art::placedPiece}},
-    .last = {.controllerGoto = "zoom1", .gotoWhen = "puzzlepiece_hitted",
+    .last = {.controllerGoto = "zoom1",
+             .gotoWhen = "puzzlepiece_hitted",
              .gotoUnless = "anim_over1"},
     .art = art::tiles,
 };
@@ -171,17 +179,38 @@ std::vector<rt::Point> rowOf(int n, double x0, double pitch, double y) {
     return out;
 }
 const StampPuzzle::Row kStamps{
-    .sizes = {{.source = "smc1", .stamp = "smc", .areaPrefix = "shit", .fillPrefix = "s",
-               .handler = "hitfun1", .sourceAt = {70, 305}, .areas = rowOf(8, 195, 60, 305),
-               .sourceArt = art::sourceS, .stampArt = art::stampS, .areaArt = art::areaS,
+    .sizes = {{.source = "smc1",
+               .stamp = "smc",
+               .areaPrefix = "shit",
+               .fillPrefix = "s",
+               .handler = "hitfun1",
+               .sourceAt = {70, 305},
+               .areas = rowOf(8, 195, 60, 305),
+               .sourceArt = art::sourceS,
+               .stampArt = art::stampS,
+               .areaArt = art::areaS,
                .fillArt = art::fillS},
-              {.source = "mmc1", .stamp = "mmc", .areaPrefix = "mhit", .fillPrefix = "m",
-               .handler = "hitfun2", .sourceAt = {70, 210}, .areas = rowOf(6, 200, 88, 210),
-               .sourceArt = art::sourceM, .stampArt = art::stampM, .areaArt = art::areaM,
+              {.source = "mmc1",
+               .stamp = "mmc",
+               .areaPrefix = "mhit",
+               .fillPrefix = "m",
+               .handler = "hitfun2",
+               .sourceAt = {70, 210},
+               .areas = rowOf(6, 200, 88, 210),
+               .sourceArt = art::sourceM,
+               .stampArt = art::stampM,
+               .areaArt = art::areaM,
                .fillArt = art::fillM},
-              {.source = "lmc1", .stamp = "lmc", .areaPrefix = "lhit", .fillPrefix = "l",
-               .handler = "hitfun3", .sourceAt = {70, 100}, .areas = rowOf(4, 230, 120, 100),
-               .sourceArt = art::sourceL, .stampArt = art::stampL, .areaArt = art::areaL,
+              {.source = "lmc1",
+               .stamp = "lmc",
+               .areaPrefix = "lhit",
+               .fillPrefix = "l",
+               .handler = "hitfun3",
+               .sourceAt = {70, 100},
+               .areas = rowOf(4, 230, 120, 100),
+               .sourceArt = art::sourceL,
+               .stampArt = art::stampL,
+               .areaArt = art::areaL,
                .fillArt = art::fillL}},
     .park = places::kPark,
     .solveCount = 18,
@@ -238,10 +267,9 @@ const WheelLock::Row kPanel8{
     .wraps = false,
     .armFrame = 2,
     .waitFlag = "allredbutton_hitted",
-    .parts = {{.child = "r1", .flag = "redbutton_hitted1", .at = {300, 328},
-               .art = art::redInPanel},
-              {.child = "r2", .flag = "redbutton_hitted2", .at = {406, 328},
-               .art = art::redInPanel}},
+    .parts =
+        {{.child = "r1", .flag = "redbutton_hitted1", .at = {300, 328}, .art = art::redInPanel},
+         {.child = "r2", .flag = "redbutton_hitted2", .at = {406, 328}, .art = art::redInPanel}},
     .hit = {.area = places::kRedSockets, .name = "rhit"},
 };
 

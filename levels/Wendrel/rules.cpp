@@ -15,7 +15,9 @@ std::string num(const char* prefix, int n) {
 }
 
 ControllerPickUp pickUp(int item, std::string flag) {
-    return {.instance = num("pt", item), .item = item, .flag = std::move(flag),
+    return {.instance = num("pt", item),
+            .item = item,
+            .flag = std::move(flag),
             .handler = num("takeFun", item)};
 }
 
@@ -24,7 +26,9 @@ std::string ballFlag(int k) {
 }
 
 CloseUpRow closeUp(int n, const char* back, std::vector<ControllerPickUp> pickUps = {}) {
-    return {.name = num("zoom", n), .frame = frames::zoom(n), .back = back,
+    return {.name = num("zoom", n),
+            .frame = frames::zoom(n),
+            .back = back,
             .pickUps = std::move(pickUps)};
 }
 
@@ -33,14 +37,20 @@ CloseUpRow gated(int n, const char* flag) {
 }
 
 CloseUpRow clue(int n, const char* back, const char* flag) {
-    return {.name = num("zoom", n), .frame = frames::zoom(n), .back = back, .clueFlag = flag,
+    return {.name = num("zoom", n),
+            .frame = frames::zoom(n),
+            .back = back,
+            .clueFlag = flag,
             .storeClue = true};
 }
 
 std::vector<CloseUpRow> closeUps() {
     std::vector<CloseUpRow> rows{closeUp(1, "main2")};
     for (int k = 1; k <= 12; ++k)
-        rows.push_back(closeUp(k + 1, k <= 5 ? "main1" : k <= 9 ? "main2" : "main3",
+        rows.push_back(closeUp(k + 1,
+                               k <= 5   ? "main1"
+                               : k <= 9 ? "main2"
+                                        : "main3",
                                {pickUp(k, ballFlag(k))}));
     rows.push_back(closeUp(14, "main2", {pickUp(13, "button_taken1")}));
     rows.push_back(closeUp(15, "main3", {pickUp(14, "button_taken2")}));
@@ -67,13 +77,13 @@ std::vector<std::string> flags() {
     for (int k = 0; k <= 4; ++k) f.push_back(num("anim_over", k));
     f.insert(f.end(), {"key_hitted1", "colorwheel_hitted", "puzzlepiece_hitted"});
     for (int k = 1; k <= 12; ++k) f.push_back(num("ball_hitted", k));
-    f.insert(f.end(), {"allball_hitted", "button_hitted1", "button_hitted2", "allbutton_hitted",
-                       "spbutton_hitted", "redbutton_hitted1", "redbutton_hitted2",
-                       "allredbutton_hitted"});
+    f.insert(f.end(),
+             {"allball_hitted", "button_hitted1", "button_hitted2", "allbutton_hitted",
+              "spbutton_hitted", "redbutton_hitted1", "redbutton_hitted2", "allredbutton_hitted"});
     for (int k = 1; k <= 12; ++k) f.push_back(ballFlag(k));
-    f.insert(f.end(), {"button_taken1", "button_taken2", "puzzlepiece_taken", "key_taken1",
-                       "spbutton_taken", "redbutton_taken1", "redbutton_taken2",
-                       "colorwheel_taken"});
+    f.insert(f.end(),
+             {"button_taken1", "button_taken2", "puzzlepiece_taken", "key_taken1", "spbutton_taken",
+              "redbutton_taken1", "redbutton_taken2", "colorwheel_taken"});
     return f;
 }
 
@@ -108,23 +118,33 @@ std::vector<UseRule> useRules() {
         dropOn("zoom28", {"i20"}, "colorwheel_hitted", "cirMc", 1, "chit", gotoStop(2)),
         dropOn("zoom22", {"i17"}, "spbutton_hitted", "smc", 1, "shit", gotoStop(2)),
     };
-    UseRule piece = dropOn("zoom17", {"i15"}, "puzzlepiece_hitted", "pmc", 2, "phit",
-                           showChild("pp"));
+    UseRule piece =
+        dropOn("zoom17", {"i15"}, "puzzlepiece_hitted", "pmc", 2, "phit", showChild("pp"));
     piece.then = controllerGoto(500, "zoom1");
     rules.push_back(piece);
 
     std::vector<std::string> balls;
     for (int k = 1; k <= 12; ++k) balls.push_back(num("i", k));
-    Completion machine{.count = 12, .prefix = "ball_hitted", .flag = "allball_hitted",
-                       .delayMs = 300, .action = gotoStop(2), .then = playChild(500, "funnelMc")};
-    sockets(rules, dropOn("zoom1", balls, "", "puzMc", 1, "bhit", showChild("")), "ball_hitted",
-            12, "b", machine);
-    Completion box{.count = 2, .prefix = "button_hitted", .flag = "allbutton_hitted",
-                   .delayMs = 300, .action = playFrom(2)};
+    Completion machine{.count = 12,
+                       .prefix = "ball_hitted",
+                       .flag = "allball_hitted",
+                       .delayMs = 300,
+                       .action = gotoStop(2),
+                       .then = playChild(500, "funnelMc")};
+    sockets(rules, dropOn("zoom1", balls, "", "puzMc", 1, "bhit", showChild("")), "ball_hitted", 12,
+            "b", machine);
+    Completion box{.count = 2,
+                   .prefix = "button_hitted",
+                   .flag = "allbutton_hitted",
+                   .delayMs = 300,
+                   .action = playFrom(2)};
     sockets(rules, dropOn("zoom16", {"i13", "i14"}, "", "bmc", 1, "bhit", playSocket()),
             "button_hitted", 2, "b", box);
-    Completion panel{.count = 2, .prefix = "redbutton_hitted", .flag = "allredbutton_hitted",
-                     .delayMs = 300, .action = gotoStop(2)};
+    Completion panel{.count = 2,
+                     .prefix = "redbutton_hitted",
+                     .flag = "allredbutton_hitted",
+                     .delayMs = 300,
+                     .action = gotoStop(2)};
     sockets(rules, dropOn("zoom26", {"i18", "i19"}, "", "rmc", 1, "rhit", showChild("")),
             "redbutton_hitted", 2, "r", panel);
     return rules;
@@ -136,9 +156,9 @@ const LevelRules kRules{
                  .scenes = Scenes::Recorded,
                  .restart = Restart::Root2},
     .layout = {.cong = frames::cong, .totalFrames = frames::cong},
-    .itemNames = {"",       "Ball",   "Ball",   "Ball",         "Ball",   "Ball",  "Ball",
-                  "Ball",   "Ball",   "Ball",   "Ball",         "Ball",   "Ball",  "Button",
-                  "Button", "Puzzle Piece", "Key", "Button", "Button", "Button", "Color Wheel"},
+    .itemNames = {"",       "Ball",         "Ball", "Ball",   "Ball",   "Ball",   "Ball",
+                  "Ball",   "Ball",         "Ball", "Ball",   "Ball",   "Ball",   "Button",
+                  "Button", "Puzzle Piece", "Key",  "Button", "Button", "Button", "Color Wheel"},
     .flags = flags(),
     .mainScenes = {{.label = "main1", .frame = frames::main(1)},
                    {.label = "main2", .frame = frames::main(2)},

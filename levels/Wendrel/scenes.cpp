@@ -26,14 +26,22 @@ struct Copy {
     Art art;
 };
 const Copy kCopies[] = {
-    {1, 2, "ball_taken1", art::itemPicture<1>},       {2, 3, "ball_taken2", art::itemPicture<2>},
-    {3, 4, "ball_taken3", art::itemPicture<3>},       {4, 5, "ball_taken4", art::itemPicture<4>},
-    {5, 6, "ball_taken5", art::itemPicture<5>},       {6, 7, "ball_taken6", art::itemPicture<6>},
-    {7, 8, "ball_taken7", art::itemPicture<7>},       {8, 9, "ball_taken8", art::itemPicture<8>},
-    {9, 10, "ball_taken9", art::itemPicture<9>},      {10, 11, "ball_taken10", art::itemPicture<10>},
-    {11, 12, "ball_taken11", art::itemPicture<11>},   {12, 13, "ball_taken12", art::itemPicture<12>},
-    {13, 14, "button_taken1", art::itemPicture<13>},  {14, 15, "button_taken2", art::itemPicture<14>},
-    {16, 18, "key_taken1", art::itemPicture<16>},     {19, 25, "redbutton_taken2", art::itemPicture<19>},
+    {1, 2, "ball_taken1", art::itemPicture<1>},
+    {2, 3, "ball_taken2", art::itemPicture<2>},
+    {3, 4, "ball_taken3", art::itemPicture<3>},
+    {4, 5, "ball_taken4", art::itemPicture<4>},
+    {5, 6, "ball_taken5", art::itemPicture<5>},
+    {6, 7, "ball_taken6", art::itemPicture<6>},
+    {7, 8, "ball_taken7", art::itemPicture<7>},
+    {8, 9, "ball_taken8", art::itemPicture<8>},
+    {9, 10, "ball_taken9", art::itemPicture<9>},
+    {10, 11, "ball_taken10", art::itemPicture<10>},
+    {11, 12, "ball_taken11", art::itemPicture<11>},
+    {12, 13, "ball_taken12", art::itemPicture<12>},
+    {13, 14, "button_taken1", art::itemPicture<13>},
+    {14, 15, "button_taken2", art::itemPicture<14>},
+    {16, 18, "key_taken1", art::itemPicture<16>},
+    {19, 25, "redbutton_taken2", art::itemPicture<19>},
 };
 
 const places::Spot* spotOf(int zoom) {

@@ -27,8 +27,12 @@ MemoryPairsPuzzle::MemoryPairsPuzzle(const Row& row) : RoleClip(row.totalFrames)
     auto placeCards = [this](char side, const std::vector<rt::Point>& at) {
         for (size_t k = 0; k < at.size(); ++k) {
             int number = static_cast<int>(k) + 1;
-            place({.name = side + std::to_string(number), .from = 1, .to = 1, .x = at[k].x,
-                   .y = at[k].y, .make = [this, number] {
+            place({.name = side + std::to_string(number),
+                   .from = 1,
+                   .to = 1,
+                   .x = at[k].x,
+                   .y = at[k].y,
+                   .make = [this, number] {
                        return rt::make<Card>(number, row_.cardFrames, row_.cardArt);
                    }});
         }

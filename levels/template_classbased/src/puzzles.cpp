@@ -91,9 +91,10 @@ WheelLock::WheelLock(Row row) : RoleClip(row.totalFrames), row_(std::move(row)) 
     for (const auto& c : row_.controls) {
         int frames = row_.wheelFrames;
         FrameArt art = row_.wheelArt;
-        place({.name = c.name, .from = 1, .to = arm, .x = c.at.x, .y = c.at.y, .make = [frames, art] {
-                   return rt::make<Wheel>(frames, art);
-               }});
+        place(
+            {.name = c.name, .from = 1, .to = arm, .x = c.at.x, .y = c.at.y, .make = [frames, art] {
+                 return rt::make<Wheel>(frames, art);
+             }});
     }
     placeParts(row_.parts, 1, arm);
     placeRewards(row_.last.rewards, totalFrames());

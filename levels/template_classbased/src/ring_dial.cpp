@@ -12,7 +12,8 @@ DialRing::DialRing(int frames, int restEvery, FrameArt art, std::string solvedFl
     placeFrames(art);
     setMouseEnabled(false);
     setMouseChildren(false);
-    for (int f = restEvery; f < totalFrames(); f += restEvery) addFrameScript(f, [this] { stop(); });
+    for (int f = restEvery; f < totalFrames(); f += restEvery)
+        addFrameScript(f, [this] { stop(); });
     addFrameScript(totalFrames(), [this] {
         arriving_ = true;
         gotoAndStop(1);
@@ -83,7 +84,8 @@ void RingDial::checkansfun() {
     }
     setFlag(row_.solvedFlag, true);
     for (const auto& b : row_.buttons)
-        if (auto* btn = getChildByName(b.name)) btn->removeEventListener(rt::ev::click, "rotatefun");
+        if (auto* btn = getChildByName(b.name))
+            btn->removeEventListener(rt::ev::click, "rotatefun");
     if (row_.solveDelayMs <= 0) {
         gotoAndStop(3);
         return;

@@ -31,9 +31,12 @@ SlidingTilePuzzle::SlidingTilePuzzle(const Row& row) : RoleClip(2), row_(row) {
         double y = row_.origin.y + ((n - 1) / row_.side) * row_.cell;
         home_[n] = {x, y};
         FrameArt art = row_.cellArt;
-        place({.name = "M" + std::to_string(n), .from = 1, .to = 1, .x = x, .y = y, .make = [cells, art] {
-                   return rt::make<Cell>(cells, art);
-               }});
+        place({.name = "M" + std::to_string(n),
+               .from = 1,
+               .to = 1,
+               .x = x,
+               .y = y,
+               .make = [cells, art] { return rt::make<Cell>(cells, art); }});
     }
     placeHit(row_.hit);
     placeParts(row_.solvedParts, 2, 2);
@@ -98,7 +101,8 @@ void SlidingTilePuzzle::swapfun(int n) {
                                  rt::Clip* b = cell(m);
                                  if (!a || !b) return;
                                  for (int k = 1; k < static_cast<int>(home_.size()); ++k)
-                                     if (rt::Clip* c = cell(k)) c->setPosition(home_[k].x, home_[k].y);
+                                     if (rt::Clip* c = cell(k))
+                                         c->setPosition(home_[k].x, home_[k].y);
                                  a->gotoAndStop(row_.side * row_.side);
                                  b->gotoAndStop(cframe);
                                  checkans();
@@ -106,7 +110,8 @@ void SlidingTilePuzzle::swapfun(int n) {
                                      setMouseEnabled(true);
                                      setMouseChildren(true);
                                      for (const auto& name : tempArr)
-                                         if (auto* c = getChildByName(name)) c->setGlow(std::nullopt);
+                                         if (auto* c = getChildByName(name))
+                                             c->setGlow(std::nullopt);
                                      tempArr.clear();
                                  });
                              }});

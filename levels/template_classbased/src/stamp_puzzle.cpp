@@ -25,18 +25,32 @@ StampPuzzle::StampPuzzle(const Row& row) : RoleClip(3), row_(row) {
     for (const auto& s : row_.sizes) {
         for (size_t k = 0; k < s.areas.size(); ++k) {
             rt::Point at = s.areas[k];
-            place({.name = nth(s.areaPrefix, k), .from = 2, .to = 2, .x = at.x, .y = at.y,
+            place({.name = nth(s.areaPrefix, k),
+                   .from = 2,
+                   .to = 2,
+                   .x = at.x,
+                   .y = at.y,
                    .make = [&s] { return picture(s.areaArt, false); }});
-            place({.name = nth(s.fillPrefix, k), .from = 2, .to = 2, .x = at.x, .y = at.y,
+            place({.name = nth(s.fillPrefix, k),
+                   .from = 2,
+                   .to = 2,
+                   .x = at.x,
+                   .y = at.y,
                    .make = [&s] { return picture(s.fillArt, false); }});
         }
-        place({.name = s.source, .from = 2, .to = 2, .x = s.sourceAt.x, .y = s.sourceAt.y,
+        place({.name = s.source,
+               .from = 2,
+               .to = 2,
+               .x = s.sourceAt.x,
+               .y = s.sourceAt.y,
                .make = [&s] { return picture(s.sourceArt, true); }});
     }
     // The stamps on top of everything, so the one being dragged is seen over the areas.
     for (const auto& s : row_.sizes)
-        place({.name = s.stamp, .from = 2, .to = 2, .x = row_.park.x, .y = row_.park.y,
-               .make = [&s] { return picture(s.stampArt, false); }});
+        place(
+            {.name = s.stamp, .from = 2, .to = 2, .x = row_.park.x, .y = row_.park.y, .make = [&s] {
+                 return picture(s.stampArt, false);
+             }});
 
     addFrameScript(1, [this] {
         stop();
@@ -62,10 +76,12 @@ void StampPuzzle::arm() {
     for (const auto& s : row_.sizes)
         if (auto* src = dynamic_cast<rt::InteractiveObject*>(getChildByName(s.source))) {
             src->setHandCursor(true);
-            src->addEventListener(rt::ev::mouseDown, s.handler, [this, &s](rt::Event&) { pick(s); });
+            src->addEventListener(rt::ev::mouseDown, s.handler,
+                                  [this, &s](rt::Event&) { pick(s); });
         }
     if (rt::Stage* st = stage())
-        st->addStageListener(rt::ev::mouseUp, "releasefun", this, [this](rt::Event&) { releasefun(); });
+        st->addStageListener(rt::ev::mouseUp, "releasefun", this,
+                             [this](rt::Event&) { releasefun(); });
 }
 
 void StampPuzzle::disarm() {

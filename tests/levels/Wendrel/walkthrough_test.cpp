@@ -15,20 +15,17 @@ class WendrelWalkthrough : public ::testing::Test {
     }
     // Balls, buttons, the key and the clues from the three rooms; the key opens main3.
     void gatherRooms() {
-        for (int k = 1; k <= 5; ++k)
-            p.visit(1, k + 1, [&] { p.take("pt" + std::to_string(k)); });
+        for (int k = 1; k <= 5; ++k) p.visit(1, k + 1, [&] { p.take("pt" + std::to_string(k)); });
         p.visit(1, 18, [&] { p.take("pt16"); });
         p.visit(1, 23, [] {});
-        for (int k = 6; k <= 9; ++k)
-            p.visit(2, k + 1, [&] { p.take("pt" + std::to_string(k)); });
+        for (int k = 6; k <= 9; ++k) p.visit(2, k + 1, [&] { p.take("pt" + std::to_string(k)); });
         p.visit(2, 14, [&] { p.take("pt13"); });
         p.visit(2, 25, [&] { p.take("pt19"); });
         p.walkTo(2);
         p.go("door.zoom19", "zoom19");
         p.use(16, "doorMc.khit");
         p.go("doorMc.main3", "main3");
-        for (int k = 10; k <= 12; ++k)
-            p.visit(3, k + 1, [&] { p.take("pt" + std::to_string(k)); });
+        for (int k = 10; k <= 12; ++k) p.visit(3, k + 1, [&] { p.take("pt" + std::to_string(k)); });
         p.visit(3, 15, [&] { p.take("pt14"); });
         p.visit(3, 20, [] {});
     }

@@ -66,7 +66,7 @@ struct CloseUpRow {
     Gate gate;
     std::string back;  // the label the down arrow returns to; empty: keep the last one
     std::vector<ControllerPickUp> pickUps;
-    std::string clueFlag;  // set in Data each time the close-up is shown
+    std::string clueFlag;    // set in Data each time the close-up is shown
     bool storeClue = false;  // ... and written to the store
 };
 

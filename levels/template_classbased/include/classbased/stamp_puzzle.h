@@ -13,11 +13,11 @@ class StampPuzzle : public RoleClip {
   public:
     using Art = void (*)(rt::Graphics& g);
     struct Size {
-        std::string source, stamp;        // "smc1", "smc"
+        std::string source, stamp;           // "smc1", "smc"
         std::string areaPrefix, fillPrefix;  // "shit" + k, "s" + k
-        std::string handler;              // "hitfun1"
+        std::string handler;                 // "hitfun1"
         rt::Point sourceAt;
-        std::vector<rt::Point> areas;     // one area and its fill at each point
+        std::vector<rt::Point> areas;  // one area and its fill at each point
         Art sourceArt = nullptr, stampArt = nullptr, areaArt = nullptr, fillArt = nullptr;
     };
     struct Row {
