@@ -82,6 +82,10 @@ void button24(int f, rt::Graphics& g);              // 2 frames: up, pressed
 void memoryBoard(int f, rt::Graphics& g);           // 30 frames
 void card(int number, int frame, rt::Graphics& g);  // 6 frames
 
+// The colour wheel's eight colours, red first, in turning order (the tiles use them too).
+inline constexpr uint32_t kWheel[8] = {0xE74C3C, 0xE67E22, 0xF1C40F, 0x2ECC71,
+                                       0x1ABC9C, 0x3498DB, 0x9B59B6, 0xEC7CB0};
+
 // Geometry the clips and the drawings share.
 inline constexpr double kButton8 = 44, kButton6 = 52, kButton24 = 38;
 inline constexpr double kRing = 52;  // a ring's radius

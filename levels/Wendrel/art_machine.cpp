@@ -13,9 +13,6 @@ namespace pal = artkit::palette;
 using artkit::draw::phase;
 
 namespace {
-constexpr uint32_t kWheel[8] = {0xE74C3C, 0xE67E22, 0xF1C40F, 0x2ECC71,
-                                0x1ABC9C, 0x3498DB, 0x9B59B6, 0xEC7CB0};
-
 void sector(rt::Graphics& g, double cx, double cy, double r, double a0, double a1, uint32_t c) {
     std::vector<rt::Point> pts{{cx, cy}};
     for (int i = 0; i <= 6; ++i) {

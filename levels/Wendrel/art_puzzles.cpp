@@ -14,9 +14,6 @@ using artkit::draw::phase;
 
 namespace {
 
-constexpr uint32_t kTileColor[8] = {0xE74C3C, 0xE67E22, 0xF1C40F, 0x2ECC71,
-                                    0x1ABC9C, 0x3498DB, 0x9B59B6, 0xEC7CB0};
-
 std::vector<rt::Point> hexagon(double cx, double cy, double r) {
     std::vector<rt::Point> pts;
     for (int i = 0; i < 6; ++i)
@@ -42,7 +39,7 @@ void tileAt(rt::Graphics& g, int f, double x, double y) {
         box(g, x + 2, y + 2, s - 4, s - 4, pal::ink, 0, 0, 6, 0.6);
         return;
     }
-    box(g, x + 2, y + 2, s - 4, s - 4, kTileColor[f - 1], pal::ink, 2, 6);
+    box(g, x + 2, y + 2, s - 4, s - 4, kWheel[f - 1], pal::ink, 2, 6);
     text(g, std::to_string(f), x + s / 2, y + s / 2, 40, pal::white);
 }
 

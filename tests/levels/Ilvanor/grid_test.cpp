@@ -2,45 +2,21 @@
 // started again.
 #include <gtest/gtest.h>
 
+#include "classbased_host_fixture.h"
 #include "player.h"
 #include "rt/store.h"
 
 namespace ilvanor_test {
 namespace {
 
-class IlvanorInTheGrid : public ::testing::Test {
+class IlvanorInTheGrid : public classbased_test::HostFixture {
   protected:
-    std::string host() { return d.clip("host").currentLabel(); }
-    bool waitHost(const std::string& label) {
-        for (int i = 0; i < 600 && host() != label; ++i) d.frames(1);
-        return host() == label;
-    }
-    void pressIcon(int k) {
-        auto& strip = dynamic_cast<rt::Container&>(d.get("PanelMc.Cont"));
-        auto* icon = dynamic_cast<rt::Container*>(strip.getChildAt(k - 1));
-        ASSERT_NE(icon, nullptr);
-        rt::Point at = icon->getChildByName("Btn")->getBounds().center();
-        d.pressAt(at.x, at.y);
-        d.releaseAt(at.x, at.y);
-    }
-    void startLevel() {
-        pressIcon(1);
-        ASSERT_TRUE(waitHost("game"));
-        d.frames(3);
-        ASSERT_EQ(d.label(), "start");
-    }
-    bool homeShown() { return d.get("homeBtn").visible(); }
-    rt::testing::Driver d;
+    void startLevel() { HostFixture::startLevel(1); }
     Player p{d};
 };
 
 TEST_F(IlvanorInTheGrid, IconOneLoadsIlvanorUnderAHomeButtonThatFollowsTheLabel) {
-    d.load("docMain.pak");
-    ASSERT_TRUE(waitHost("start"));
-    d.advance(100);
-    d.click("continue_btn");
-    d.advance(100);
-    ASSERT_EQ(host(), "menu");
+    openGrid();
     startLevel();
     EXPECT_TRUE(d.traced("Globals.SelectedPak: Tarnwick - 01.pak"));
     EXPECT_FALSE(homeShown()) << "hidden on the title screen";

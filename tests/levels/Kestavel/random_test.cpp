@@ -1,50 +1,14 @@
 // Thousands of random clicks and drags on Kestavel: no crash, no unknown label or flag.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "classbased/game_mc.h"
-#include "classbased/level_root.h"
-#include "rt/testing/driver.h"
+#include "classbased_random_run.h"
 #include "rules.h"
 
 namespace kestavel_test {
 namespace {
 
-void randomRun(unsigned seed, int events) {
-    rt::testing::Driver d;
-    auto level = classbased::makeLevel(kestavel::rules());
-    auto& root = static_cast<classbased::LevelRoot&>(*level);
-    d.show(level);
-    d.frames(1);
-    int inGame = 0;
-    d.randomInput(seed, events, [&] {
-        classbased::GameMc* g = root.gameMc();
-        if (!g || g->currentFrame() < 22) return;
-        // An item is held at most once.
-        std::vector<int> seen;
-        for (int n = 1; n <= classbased::GameMc::kSlots; ++n) {
-            auto* s = g->slot(n);
-            if (!s || !s->visible() || !g->placed[n]) continue;
-            int item = s->currentFrame();
-            if (std::find(seen.begin(), seen.end(), item) != seen.end())
-                throw std::runtime_error("item " + std::to_string(item) + " held twice");
-            seen.push_back(item);
-        }
-        ++inGame;
-    });
-    EXPECT_GT(inGame, 0) << "seed " << seed << " never left the title screens";
-    EXPECT_FALSE(d.traced("unknown flag")) << "seed " << seed;
-    EXPECT_FALSE(d.traced("goto depth")) << "seed " << seed;
-    EXPECT_FALSE(d.traced("unknown label")) << "seed " << seed;
-}
-
 TEST(KestavelRandomInput, ClicksAndDragsStaySound) {
-    if (const char* s = std::getenv("KESTAVEL_SEED")) {
-        randomRun(static_cast<unsigned>(std::strtoul(s, nullptr, 10)), 3000);
-        return;
-    }
-    for (unsigned seed : {1u, 7u, 20261226u}) randomRun(seed, 1500);
+    classbased_test::randomRuns(kestavel::rules(), "KESTAVEL_SEED", {1u, 7u, 20261226u});
 }
 
 }  // namespace

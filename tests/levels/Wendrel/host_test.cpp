@@ -2,55 +2,21 @@
 // started again.
 #include <gtest/gtest.h>
 
+#include "classbased_host_fixture.h"
 #include "player.h"
 #include "rt/store.h"
 
 namespace wendrel_test {
 namespace {
 
-class WendrelHost : public ::testing::Test {
+class WendrelHost : public classbased_test::HostFixture {
   protected:
-    std::string host() { return d.clip("host").currentLabel(); }
-    bool waitHost(const std::string& label) {
-        for (int i = 0; i < 600 && host() != label; ++i) d.frames(1);
-        return host() == label;
-    }
-    // Icon 13 is on the grid's second page when a page holds fewer.
-    void pressIcon(int k) {
-        auto& strip = dynamic_cast<rt::Container&>(d.get("PanelMc.Cont"));
-        auto* icon = dynamic_cast<rt::Container*>(strip.getChildAt(k - 1));
-        ASSERT_NE(icon, nullptr);
-        for (int page = 0; page < 4 && !onScreen(*icon); ++page) {
-            d.click("left_btn");
-            d.advance(800);
-        }
-        rt::Point at = icon->getChildByName("Btn")->getBounds().center();
-        d.pressAt(at.x, at.y);
-        d.releaseAt(at.x, at.y);
-    }
-    static bool onScreen(rt::Container& icon) {
-        rt::Rect b = icon.getBounds();
-        return b.x >= 0 && b.right() <= 800;
-    }
-    void startLevel() {
-        pressIcon(13);
-        ASSERT_TRUE(waitHost("game"));
-        d.frames(3);
-        ASSERT_EQ(d.label(), "start");
-    }
-    bool homeShown() { return d.get("homeBtn").visible(); }
-    rt::testing::Driver d;
     Player p{d};
 };
 
 TEST_F(WendrelHost, IconThirteenLoadsWendrelAndHomeGivesAFreshGame) {
-    d.load("docMain.pak");
-    ASSERT_TRUE(waitHost("start"));
-    d.advance(100);
-    d.click("continue_btn");
-    d.advance(100);
-    ASSERT_EQ(host(), "menu");
-    startLevel();
+    openGrid();
+    startLevel(13);
     EXPECT_TRUE(d.traced("Globals.SelectedPak: Tarnwick - 13.pak"));
     EXPECT_FALSE(homeShown()) << "hidden on the title screen";
     d.click("gameMc.instbtn");
@@ -73,7 +39,7 @@ TEST_F(WendrelHost, IconThirteenLoadsWendrelAndHomeGivesAFreshGame) {
     ASSERT_TRUE(waitHost("menu"));
     EXPECT_FALSE(d.exists("gameMc"));
     EXPECT_EQ(d.audio().playingCount(), 0) << "no sound left over";
-    startLevel();
+    startLevel(13);
     EXPECT_FALSE(rt::localStore("abcd")->has("ball_taken1")) << "the title screen cleared it";
     d.click("gameMc.playbtn");
     d.advance(300);
