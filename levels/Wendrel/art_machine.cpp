@@ -150,13 +150,14 @@ void doorArrow(rt::Graphics& g) {
          pal::brassLight, pal::ink, 3);
 }
 
-void spButtonSlot(int f, rt::Graphics& g) {
-    disc(g, 30, 30, 28, pal::ink);
-    disc(g, 30, 30, 24, pal::stoneDark);
-    if (f == 2) {
-        disc(g, 30, 30, 20, pal::brassLight, pal::ink, 2);
-        text(g, "*", 30, 34, 26, pal::brass);
-    }
+void spButtonSocket(rt::Graphics& g) {
+    disc(g, 66, 52, 28, pal::ink);
+    disc(g, 66, 52, 24, pal::stoneDark);
+}
+
+void spButton(rt::Graphics& g) {
+    disc(g, 66, 52, 20, pal::brassLight, pal::ink, 2);
+    text(g, "*", 66, 56, 26, pal::brass);
 }
 
 }  // namespace wendrel::art

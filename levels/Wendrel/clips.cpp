@@ -108,33 +108,37 @@ PartsBoard::Row machineRow() {
     }
     return row;
 }
-const PartsBoard::Row kMachine = machineRow();
+const Placed<PartsBoard::Row> kMachine{
+    .name = "puzMc", .frame = frames::zoom(1), .row = machineRow()};
 
 // --- the button box bmc in zoom16 ---
 const SocketClip::Row kBoxSocket1{
     .totalFrames = 15, .sections = {{.flag = "button_hitted1"}}, .art = art::boxSocket};
 const SocketClip::Row kBoxSocket2{
     .totalFrames = 15, .sections = {{.flag = "button_hitted2"}}, .art = art::boxSocket};
-const AssemblyBoard::Row kButtonBox{
-    .totalFrames = 17,
-    .parts = {{.socket = "b1",
-               .flag = "button_hitted1",
-               .at = places::kBoxSockets[0],
-               .socketRow = &kBoxSocket1},
-              {.socket = "b2",
-               .flag = "button_hitted2",
-               .at = places::kBoxSockets[1],
-               .socketRow = &kBoxSocket2}},
-    .completeFlag = "allbutton_hitted",
-    .inputOff = 2,
-    .inputOn = 16,
-    .last = {.rewards = {reward(15, "puzzlepiece_taken", 353, 250)}},
-    .hit = {.area = {240, 150, 226, 110}, .name = "bhit"},
-    .art = art::buttonBox,
-};
+const Placed<AssemblyBoard::Row> kButtonBox{
+    .name = "bmc",
+    .frame = frames::zoom(16),
+    .row = {
+        .totalFrames = 17,
+        .parts = {{.socket = "b1",
+                   .flag = "button_hitted1",
+                   .at = places::kBoxSockets[0],
+                   .socketRow = &kBoxSocket1},
+                  {.socket = "b2",
+                   .flag = "button_hitted2",
+                   .at = places::kBoxSockets[1],
+                   .socketRow = &kBoxSocket2}},
+        .completeFlag = "allbutton_hitted",
+        .inputOff = 2,
+        .inputOn = 16,
+        .last = {.rewards = {reward(15, "puzzlepiece_taken", 353, 250)}},
+        .hit = {.area = {240, 150, 226, 110}, .name = "bhit"},
+        .art = art::buttonBox,
+    }};
 
-// --- the door doorMc in zoom19, and the same door in main2 ---
-const StagedClip::Row kDoor{
+// --- the door doorMc in zoom19, and the same door smaller in main2 ---
+const StagedClip::Row kDoorRow{
     .totalFrames = 35,
     .stages = {{.flag = "key_hitted1"}},
     .inputOff = {2},
@@ -150,27 +154,43 @@ const StagedClip::Row kDoor{
 };
 
 // --- the special button's socket beside the stamp puzzle ---
-const StagedClip::Row kSpButtonSlot{
-    .totalFrames = 2, .stages = {{.flag = "spbutton_hitted"}}, .art = art::spButtonSlot};
+// The special button's socket beside the stamp puzzle: the button shows once it is in.
+const Placed<StateMirrorClip::Row> kSpButtonSlot{.frame = frames::zoom(22),
+                                                 .row = {.when = {"spbutton_hitted"},
+                                                         .hidesOb = true,
+                                                         .art = art::spButton,
+                                                         .under = art::spButtonSocket}};
+
+const Placed<StagedClip::Row> kDoor{.name = "doorMc", .frame = frames::zoom(19), .row = kDoorRow};
+constexpr double kDoorScale = places::kRoomDoor.width / places::kDoor.width;
+const Placed<StagedClip::Row> kRoomDoor{.name = "door",
+                                        .frame = frames::main(2),
+                                        .x = places::kRoomDoor.x - places::kDoor.x * kDoorScale,
+                                        .y = places::kRoomDoor.y - places::kDoor.y * kDoorScale,
+                                        .scale = kDoorScale,
+                                        .row = kDoorRow};
 
 // --- the sliding picture pmc in zoom17 (machine form) ---
-const SlidingTilePuzzle::Row kTiles{
-    .side = 3,
-    .start = {std::begin(answers::kSlideStart), std::end(answers::kSlideStart)},
-    .cell = places::kTile,
-    .origin = places::kTilesAt,
-    .cellArt = art::tile,
-    .solvedFlag = "puzzlesolved3",
-    .hit = {.area = places::kPieceHole, .from = 2, .name = "phit"},
-    .solvedParts = {{.child = "pp",
-                     .flag = "puzzlepiece_hitted",
-                     .at = {places::kPieceHole.x, places::kPieceHole.y},
-                     .art = art::placedPiece}},
-    .last = {.controllerGoto = "zoom1",
-             .gotoWhen = "puzzlepiece_hitted",
-             .gotoUnless = "anim_over1"},
-    .art = art::tiles,
-};
+const Placed<SlidingTilePuzzle::Row> kTiles{
+    .name = "pmc",
+    .frame = frames::zoom(17),
+    .row = {
+        .side = 3,
+        .start = {std::begin(answers::kSlideStart), std::end(answers::kSlideStart)},
+        .cell = places::kTile,
+        .origin = places::kTilesAt,
+        .cellArt = art::tile,
+        .solvedFlag = "puzzlesolved3",
+        .hit = {.area = places::kPieceHole, .from = 2, .name = "phit"},
+        .solvedParts = {{.child = "pp",
+                         .flag = "puzzlepiece_hitted",
+                         .at = {places::kPieceHole.x, places::kPieceHole.y},
+                         .art = art::placedPiece}},
+        .last = {.controllerGoto = "zoom1",
+                 .gotoWhen = "puzzlepiece_hitted",
+                 .gotoUnless = "anim_over1"},
+        .art = art::tiles,
+    }};
 
 // --- the stamp puzzle smc in zoom22 ---
 std::vector<rt::Point> rowOf(int n, double x0, double pitch, double y) {
@@ -178,64 +198,70 @@ std::vector<rt::Point> rowOf(int n, double x0, double pitch, double y) {
     for (int k = 0; k < n; ++k) out.push_back({x0 + k * pitch, y});
     return out;
 }
-const StampPuzzle::Row kStamps{
-    .sizes = {{.source = "smc1",
-               .stamp = "smc",
-               .areaPrefix = "shit",
-               .fillPrefix = "s",
-               .handler = "hitfun1",
-               .sourceAt = {70, 305},
-               .areas = rowOf(8, 195, 60, 305),
-               .sourceArt = art::sourceS,
-               .stampArt = art::stampS,
-               .areaArt = art::areaS,
-               .fillArt = art::fillS},
-              {.source = "mmc1",
-               .stamp = "mmc",
-               .areaPrefix = "mhit",
-               .fillPrefix = "m",
-               .handler = "hitfun2",
-               .sourceAt = {70, 210},
-               .areas = rowOf(6, 200, 88, 210),
-               .sourceArt = art::sourceM,
-               .stampArt = art::stampM,
-               .areaArt = art::areaM,
-               .fillArt = art::fillM},
-              {.source = "lmc1",
-               .stamp = "lmc",
-               .areaPrefix = "lhit",
-               .fillPrefix = "l",
-               .handler = "hitfun3",
-               .sourceAt = {70, 100},
-               .areas = rowOf(4, 230, 120, 100),
-               .sourceArt = art::sourceL,
-               .stampArt = art::stampL,
-               .areaArt = art::areaL,
-               .fillArt = art::fillL}},
-    .park = places::kPark,
-    .solveCount = 18,
-    .startFlag = "spbutton_hitted",
-    .solvedFlag = "puzzlesolved4",
-    .hit = {.area = {303, 160, 100, 90}, .name = "shit"},
-    .last = {.controllerGoto = "zoom1", .gotoUnless = "anim_over2"},
-    .art = art::stampBoard,
-};
+const Placed<StampPuzzle::Row> kStamps{
+    .name = "smc",
+    .frame = frames::zoom(22),
+    .row = {
+        .sizes = {{.source = "smc1",
+                   .stamp = "smc",
+                   .areaPrefix = "shit",
+                   .fillPrefix = "s",
+                   .handler = "hitfun1",
+                   .sourceAt = {70, 305},
+                   .areas = rowOf(8, 195, 60, 305),
+                   .sourceArt = art::sourceS,
+                   .stampArt = art::stampS,
+                   .areaArt = art::areaS,
+                   .fillArt = art::fillS},
+                  {.source = "mmc1",
+                   .stamp = "mmc",
+                   .areaPrefix = "mhit",
+                   .fillPrefix = "m",
+                   .handler = "hitfun2",
+                   .sourceAt = {70, 210},
+                   .areas = rowOf(6, 200, 88, 210),
+                   .sourceArt = art::sourceM,
+                   .stampArt = art::stampM,
+                   .areaArt = art::areaM,
+                   .fillArt = art::fillM},
+                  {.source = "lmc1",
+                   .stamp = "lmc",
+                   .areaPrefix = "lhit",
+                   .fillPrefix = "l",
+                   .handler = "hitfun3",
+                   .sourceAt = {70, 100},
+                   .areas = rowOf(4, 230, 120, 100),
+                   .sourceArt = art::sourceL,
+                   .stampArt = art::stampL,
+                   .areaArt = art::areaL,
+                   .fillArt = art::fillL}},
+        .park = places::kPark,
+        .solveCount = 18,
+        .startFlag = "spbutton_hitted",
+        .solvedFlag = "puzzlesolved4",
+        .hit = {.area = {303, 160, 100, 90}, .name = "shit"},
+        .last = {.controllerGoto = "zoom1", .gotoUnless = "anim_over2"},
+        .art = art::stampBoard,
+    }};
 
 // --- the ring dial cirMc in zoom28 (machine form) ---
-const RingDial::Row kDial{
-    .rings = {{"m1", {213, 180}, answers::kRingStart[0]},
-              {"m2", {353, 180}, answers::kRingStart[1]},
-              {"m3", {493, 180}, answers::kRingStart[2]}},
-    .buttons = {{"B1", {233, 305}, {"m1", "m3"}, art::dialButton1},
-                {"B2", {353, 305}, {"m1", "m2"}, art::dialButton2},
-                {"B3", {473, 305}, {"m3"}, art::dialButton3}},
-    .ringArt = art::ring,
-    .waitFlag = "colorwheel_hitted",
-    .hit = {.area = {313, 18, 80, 80}, .name = "chit"},
-    .solvedFlag = "puzzlesolved2",
-    .last = {.controllerGoto = "zoom1", .gotoUnless = "anim_over4"},
-    .art = art::dial,
-};
+const Placed<RingDial::Row> kDial{
+    .name = "cirMc",
+    .frame = frames::zoom(28),
+    .row = {
+        .rings = {{"m1", {213, 180}, answers::kRingStart[0]},
+                  {"m2", {353, 180}, answers::kRingStart[1]},
+                  {"m3", {493, 180}, answers::kRingStart[2]}},
+        .buttons = {{"B1", {233, 305}, {"m1", "m3"}, art::dialButton1},
+                    {"B2", {353, 305}, {"m1", "m2"}, art::dialButton2},
+                    {"B3", {473, 305}, {"m3"}, art::dialButton3}},
+        .ringArt = art::ring,
+        .waitFlag = "colorwheel_hitted",
+        .hit = {.area = {313, 18, 80, 80}, .name = "chit"},
+        .solvedFlag = "puzzlesolved2",
+        .last = {.controllerGoto = "zoom1", .gotoUnless = "anim_over4"},
+        .art = art::dial,
+    }};
 
 // --- the button panels ---
 std::vector<WheelLock::Control> grid(int cols, int rows, double pitch, double cx, double y0) {
@@ -251,104 +277,104 @@ std::vector<int> answerOf(const int (&a)[N]) {
     return {std::begin(a), std::end(a)};
 }
 
-const WheelLock::Row kPanel8{
-    .controls = grid(4, 2, 72, places::midX, 130),
-    .wheelFrames = 2,
-    .wheelArt = art::button8,
-    .answer = std::vector<int>(8, 2),
-    .solvedFlag = "puzzlesolved5",
-    .clickSound = true,
-    .openFrame = 3,
-    .openStops = true,
-    .totalFrames = 3,
-    .inputOff = 0,
-    .last = {.controllerGoto = "zoom1", .gotoUnless = "anim_over3"},
-    .art = art::panel8,
-    .wraps = false,
-    .armFrame = 2,
-    .waitFlag = "allredbutton_hitted",
-    .parts =
-        {{.child = "r1", .flag = "redbutton_hitted1", .at = {300, 328}, .art = art::redInPanel},
-         {.child = "r2", .flag = "redbutton_hitted2", .at = {406, 328}, .art = art::redInPanel}},
-    .hit = {.area = places::kRedSockets, .name = "rhit"},
-};
+const Placed<WheelLock::Row> kPanel8{
+    .name = "rmc",
+    .frame = frames::zoom(26),
+    .row = {
+        .controls = grid(4, 2, 72, places::midX, 130),
+        .wheelFrames = 2,
+        .wheelArt = art::button8,
+        .answer = std::vector<int>(8, 2),
+        .solvedFlag = "puzzlesolved5",
+        .clickSound = true,
+        .openFrame = 3,
+        .openStops = true,
+        .totalFrames = 3,
+        .inputOff = 0,
+        .last = {.controllerGoto = "zoom1", .gotoUnless = "anim_over3"},
+        .art = art::panel8,
+        .wraps = false,
+        .armFrame = 2,
+        .waitFlag = "allredbutton_hitted",
+        .parts =
+            {{.child = "r1", .flag = "redbutton_hitted1", .at = {300, 328}, .art = art::redInPanel},
+             {.child = "r2",
+              .flag = "redbutton_hitted2",
+              .at = {406, 328},
+              .art = art::redInPanel}},
+        .hit = {.area = places::kRedSockets, .name = "rhit"},
+    }};
 
-const WheelLock::Row kPanel6{
-    .controls = grid(6, 1, 74, places::midX, 250),
-    .wheelFrames = 3,
-    .wheelArt = art::button6,
-    .answer = answerOf(answers::kSixButtons),
-    .gates = {"clue_seen7"},
-    .solvedFlag = "puzzlesolved7",
-    .clickSound = true,
-    .totalFrames = 25,
-    .inputOff = 2,
-    .inputOn = 24,
-    .last = {.rewards = {reward(17, "spbutton_taken", 353, 215)}},
-    .art = art::panel6,
-    .wraps = false,
-};
+const Placed<WheelLock::Row> kPanel6{
+    .name = "panel6",
+    .frame = frames::zoom(27),
+    .row = {
+        .controls = grid(6, 1, 74, places::midX, 250),
+        .wheelFrames = 3,
+        .wheelArt = art::button6,
+        .answer = answerOf(answers::kSixButtons),
+        .gates = {"clue_seen7"},
+        .solvedFlag = "puzzlesolved7",
+        .clickSound = true,
+        .totalFrames = 25,
+        .inputOff = 2,
+        .inputOn = 24,
+        .last = {.rewards = {reward(17, "spbutton_taken", 353, 215)}},
+        .art = art::panel6,
+        .wraps = false,
+    }};
 
-const WheelLock::Row kPanel24{
-    .controls = grid(6, 4, 50, places::midX, 110),
-    .wheelFrames = 2,
-    .wheelArt = art::button24,
-    .answer = answerOf(answers::kTwentyFour),
-    .gates = {"clue_seen6"},
-    .solvedFlag = "puzzlesolved6",
-    .clickSound = true,
-    .totalFrames = 20,
-    .inputOff = 2,
-    .inputOn = 19,
-    .last = {.rewards = {reward(18, "redbutton_taken1", 353, 215)}},
-    .art = art::panel24,
-    .wraps = false,
-};
+const Placed<WheelLock::Row> kPanel24{
+    .name = "panel24",
+    .frame = frames::zoom(24),
+    .row = {
+        .controls = grid(6, 4, 50, places::midX, 110),
+        .wheelFrames = 2,
+        .wheelArt = art::button24,
+        .answer = answerOf(answers::kTwentyFour),
+        .gates = {"clue_seen6"},
+        .solvedFlag = "puzzlesolved6",
+        .clickSound = true,
+        .totalFrames = 20,
+        .inputOff = 2,
+        .inputOn = 19,
+        .last = {.rewards = {reward(18, "redbutton_taken1", 353, 215)}},
+        .art = art::panel24,
+        .wraps = false,
+    }};
 
 // --- the memory pairs in zoom21 ---
 // Ten places, two rows of five; partners stand apart.
 constexpr rt::Point kCardAt[10] = {{146, 70},  {246, 70},  {346, 70},  {446, 70},  {546, 70},
                                    {146, 200}, {246, 200}, {346, 200}, {446, 200}, {546, 200}};
-const MemoryPairsPuzzle::Row kMemory{
-    .a = {kCardAt[3], kCardAt[7], kCardAt[0], kCardAt[9], kCardAt[5]},
-    .b = {kCardAt[6], kCardAt[1], kCardAt[8], kCardAt[2], kCardAt[4]},
-    .cardFrames = 6,
-    .cardArt = art::card,
-    .solvedFlag = "puzzlesolved1",
-    .last = {.rewards = {reward(20, "colorwheel_taken", 353, 200)}},
-    .art = art::memoryBoard,
-};
+const Placed<MemoryPairsPuzzle::Row> kMemory{
+    .name = "memory",
+    .frame = frames::zoom(21),
+    .row = {
+        .a = {kCardAt[3], kCardAt[7], kCardAt[0], kCardAt[9], kCardAt[5]},
+        .b = {kCardAt[6], kCardAt[1], kCardAt[8], kCardAt[2], kCardAt[4]},
+        .cardFrames = 6,
+        .cardArt = art::card,
+        .solvedFlag = "puzzlesolved1",
+        .last = {.rewards = {reward(20, "colorwheel_taken", 353, 200)}},
+        .art = art::memoryBoard,
+    }};
 
 }  // namespace
 
 void placeClips(GameMc& game) {
-    using frames::zoom;
-    placeRole<PartsBoard>(game, "puzMc", zoom(1), kMachine);
-    placeRole<AssemblyBoard>(game, "bmc", zoom(16), kButtonBox);
-    placeRole<SlidingTilePuzzle>(game, "pmc", zoom(17), kTiles);
-    placeRole<StagedClip>(game, "doorMc", zoom(19), kDoor);
-    placeRole<MemoryPairsPuzzle>(game, "memory", zoom(21), kMemory);
-    placeRole<StampPuzzle>(game, "smc", zoom(22), kStamps);
-    game.place({.name = "", .from = zoom(22), .to = zoom(22), .x = 36, .y = 22, .make = [] {
-                    return rt::make<StagedClip>(kSpButtonSlot);
-                }});
-    placeRole<WheelLock>(game, "panel24", zoom(24), kPanel24);
-    placeRole<WheelLock>(game, "rmc", zoom(26), kPanel8);
-    placeRole<WheelLock>(game, "panel6", zoom(27), kPanel6);
-    placeRole<RingDial>(game, "cirMc", zoom(28), kDial);
-
-    // The door as the machine hall shows it.
-    const double s = places::kRoomDoor.width / places::kDoor.width;
-    game.place({.name = "door",
-                .from = frames::main(2),
-                .to = frames::main(2),
-                .x = places::kRoomDoor.x - places::kDoor.x * s,
-                .y = places::kRoomDoor.y - places::kDoor.y * s,
-                .make = [s] {
-                    auto d = rt::make<StagedClip>(kDoor);
-                    d->setScale(s);
-                    return d;
-                }});
+    place<PartsBoard>(game, kMachine);
+    place<AssemblyBoard>(game, kButtonBox);
+    place<SlidingTilePuzzle>(game, kTiles);
+    place<StagedClip>(game, kDoor);
+    place<StagedClip>(game, kRoomDoor);
+    place<MemoryPairsPuzzle>(game, kMemory);
+    place<StampPuzzle>(game, kStamps);
+    place<StateMirrorClip>(game, kSpButtonSlot);
+    place<WheelLock>(game, kPanel24);
+    place<WheelLock>(game, kPanel8);
+    place<WheelLock>(game, kPanel6);
+    place<RingDial>(game, kDial);
 }
 
 }  // namespace wendrel

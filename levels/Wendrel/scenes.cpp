@@ -2,6 +2,8 @@
 // of them.
 #include "scenes.h"
 
+#include <vector>
+
 #include "art.h"
 #include "classbased/controls.h"
 #include "classbased/hud.h"
@@ -50,6 +52,21 @@ const places::Spot* spotOf(int zoom) {
     return nullptr;
 }
 
+// Each copy stands, at half size, on the hotspot of the close-up the item is taken in.
+std::vector<Placed<TakenMirrorClip::Row>> copies() {
+    std::vector<Placed<TakenMirrorClip::Row>> out;
+    for (const auto& c : kCopies)
+        if (const places::Spot* s = spotOf(c.zoom))
+            out.push_back({.name = "pt" + std::to_string(c.item),
+                           .frame = frames::main(s->room),
+                           .x = s->area.center().x,
+                           .y = s->area.center().y + 12,
+                           .scale = 0.5,
+                           .row = {.flag = c.flag, .art = c.art}});
+    return out;
+}
+const std::vector<Placed<TakenMirrorClip::Row>> kRoomCopies = copies();
+
 }  // namespace
 
 void buildScenes(GameMc& game) {
@@ -72,22 +89,7 @@ void buildScenes(GameMc& game) {
                         return rt::make<Hotspot>(Hotspot::Row{.area = area, .always = true});
                     }});
     }
-    for (const auto& c : kCopies) {
-        const places::Spot* s = spotOf(c.zoom);
-        if (!s) continue;
-        TakenMirrorClip::Row row{.flag = c.flag, .art = c.art};
-        rt::Point at = s->area.center();
-        game.place({.name = "pt" + std::to_string(c.item),
-                    .from = main(s->room),
-                    .to = main(s->room),
-                    .x = at.x,
-                    .y = at.y + 12,
-                    .make = [row] {
-                        auto copy = rt::make<TakenMirrorClip>(row);
-                        copy->setScale(0.5);
-                        return copy;
-                    }});
-    }
+    placeAll<TakenMirrorClip>(game, kRoomCopies);
 
     for (int n = 1; n <= 28; ++n)
         game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
