@@ -2,8 +2,6 @@
 
 namespace classbased {
 
-namespace {
-
 void addRewards(RoleFacts& f, const std::vector<RewardRow>& rewards) {
     for (const auto& r : rewards) {
         f.items.push_back(r.item);
@@ -17,6 +15,15 @@ void addLast(RoleFacts& f, const LastFrameWork& last) {
     f.flags.push_back(last.setFlag);
     f.items.insert(f.items.end(), last.consume.begin(), last.consume.end());
     f.controllerGotos.push_back(last.controllerGoto);
+    f.flags.push_back(last.gotoWhen);
+    f.flags.push_back(last.gotoUnless);
+}
+
+void addParts(RoleFacts& f, const std::vector<PartPicture>& parts) {
+    for (const auto& p : parts) {
+        f.children.push_back(p.child);
+        f.flags.push_back(p.flag);
+    }
 }
 
 void addMultiUse(RoleFacts& f, const MultiUse& m) {
@@ -28,8 +35,6 @@ void addMultiUse(RoleFacts& f, const MultiUse& m) {
 void addHit(RoleFacts& f, const HitChild& hit) {
     if (!hit.area.empty()) f.children.push_back(hit.name);
 }
-
-}  // namespace
 
 RoleFacts factsOf(const PickUpClip::Row& row) {
     RoleFacts f;
@@ -72,9 +77,12 @@ RoleFacts factsOf(const AssemblyBoard::Row& row) {
     for (const auto& p : row.parts) {
         f.children.push_back(p.socket);
         f.flags.push_back(p.flag);
+        if (p.socketRow)
+            for (const auto& s : p.socketRow->sections) f.flags.push_back(s.flag);
     }
     f.flags.push_back(row.completeFlag);
     addLast(f, row.last);
+    addHit(f, row.hit);
     return f;
 }
 
@@ -84,7 +92,10 @@ RoleFacts factsOf(const WheelLock::Row& row) {
     f.flags = row.gates;
     f.flags.push_back(row.solvedFlag);
     f.items = row.consumeOnSolve;
+    f.flags.push_back(row.waitFlag);
+    addParts(f, row.parts);
     addLast(f, row.last);
+    addHit(f, row.hit);
     return f;
 }
 

@@ -80,16 +80,27 @@ class Check {
         childOf(*target, r.socket, r.label);
         if (r.hitArea.kind == HitArea::Kind::Child) childOf(*target, r.hitArea.child, r.label);
         labelOf(*target, r.waitsAt.label, r.label);
-        switch (r.action.kind) {
+        action(*target, r.action, r.label, user);
+        if (r.then) action(*target, *r.then, r.label, user);
+        if (r.completion) {
+            action(*target, r.completion->action, r.label, user);
+            if (r.completion->then) action(*target, *r.completion->then, r.label, user);
+        }
+    }
+
+    void action(const GameMc::PlacedChild& target, const Action& a, const std::string& label,
+                const std::string& user) {
+        switch (a.kind) {
             case Action::Kind::PlayFrom:
             case Action::Kind::GotoStop:
-                labelOf(*target, r.action.label, r.label);
+                labelOf(target, a.label, label);
                 break;
             case Action::Kind::ShowChild:
-                childOf(*target, r.action.label, r.label);
+            case Action::Kind::PlayChild:
+                childOf(target, a.label, label);
                 break;
             case Action::Kind::ControllerGoto:
-                label(r.action.label, user);
+                this->label(a.label, user);
                 break;
             case Action::Kind::PlaySocket:
                 break;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "classbased_host_fixture.h"
+#include "fault_traces.h"
 #include "player.h"
 #include "rt/store.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 class WendrelHost : public classbased_test::HostFixture {
   protected:
+    void TearDown() override { level_test::expectNoFaultTraces(d.traces()); }
     Player p{d};
 };
 

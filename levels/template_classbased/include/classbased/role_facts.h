@@ -21,6 +21,12 @@ struct RoleFacts {
     std::vector<std::string> controllerGotos;  // gameMc's labels
 };
 
+// What the parts rows share name, added to `f` (for the roles' own factsOf).
+void addRewards(RoleFacts& f, const std::vector<RewardRow>& rewards);
+void addLast(RoleFacts& f, const LastFrameWork& last);
+void addParts(RoleFacts& f, const std::vector<PartPicture>& parts);
+void addHit(RoleFacts& f, const HitChild& hit);
+
 RoleFacts factsOf(const PickUpClip::Row& row);
 RoleFacts factsOf(const StateMirrorClip::Row& row);
 RoleFacts factsOf(const TakenMirrorClip::Row& row);
