@@ -12,17 +12,8 @@
 namespace ilvanor::art {
 
 // --- helpers ---
-using artkit::draw::box;
-using artkit::draw::dashedRect;
-using artkit::draw::disc;
-using artkit::draw::ellipse;
-using artkit::draw::line;
-using artkit::draw::mix;
-using artkit::draw::outlinedText;
-using artkit::draw::phase;
-using artkit::draw::placed;
-using artkit::draw::poly;
-using artkit::draw::text;
+// The kit's shapes, text, placed pictures and backdrops.
+using namespace artkit::draw;
 
 // --- items: every picture centred on (0, 0), about 60 pixels across ---
 void item(int n, rt::Graphics& g);

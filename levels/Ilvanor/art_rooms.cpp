@@ -68,20 +68,17 @@ void helpScreen(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
     box(g, 60, 30, 680, 330, pal::paper, pal::brass, 4, 16);
     text(g, "HOW TO PLAY", 400, 46, 30, pal::teal, true, 1);
-    const char* lines[] = {
-        "Click the glowing outlines to look closer.",
-        "Click an item in a close-up to put it in your bar (right).",
-        "Drag an item from the bar onto a dashed outline to use it.",
-        "Press a fruit, box, book, paper or stick in the bar to open it.",
-        "Turn the lock's wheels by clicking them. Clues show the numbers.",
-        "Arrows walk between the rooms; the down arrow steps back,",
-        "the red cross closes an item. Scroll the bar with its slider.",
-    };
-    double y = 100;
-    for (const char* l : lines) {
-        text(g, l, 90, y, 19, pal::ink);
-        y += 34;
-    }
+    textLines(g,
+              {
+                  "Click the glowing outlines to look closer.",
+                  "Click an item in a close-up to put it in your bar (right).",
+                  "Drag an item from the bar onto a dashed outline to use it.",
+                  "Press a fruit, box, book, paper or stick in the bar to open it.",
+                  "Turn the lock's wheels by clicking them. Clues show the numbers.",
+                  "Arrows walk between the rooms; the down arrow steps back,",
+                  "the red cross closes an item. Scroll the bar with its slider.",
+              },
+              90, 100, 34, 19, pal::ink);
 }
 
 void endScreen(rt::Graphics& g) {

@@ -12,14 +12,8 @@
 namespace kestavel::art {
 
 // --- helpers ---
-using artkit::draw::box;
-using artkit::draw::disc;
-using artkit::draw::line;
-using artkit::draw::outlinedText;
-using artkit::draw::phase;
-using artkit::draw::placed;
-using artkit::draw::poly;
-using artkit::draw::text;
+// The kit's shapes, text, placed pictures and backdrops.
+using namespace artkit::draw;
 // A note card with a line of text on it, centred on (cx, cy).
 void note(rt::Graphics& g, double cx, double cy, double w, double h, const std::string& s,
           double size);

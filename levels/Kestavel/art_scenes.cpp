@@ -149,19 +149,16 @@ void helpScreen(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
     box(g, 60, 30, 680, 330, pal::paper, pal::brass, 4, 16);
     text(g, "HOW TO PLAY", 400, 43.4, 30, pal::teal, true, 1);
-    const char* lines[] = {
-        "Click a glowing outline to look closer; the down arrow steps back.",
-        "Click an item in a close-up to put it in your bar (right).",
-        "Drag an item from the bar onto what it fits.",
-        "Press a paper, book, phone, laptop or box in the bar to look at it.",
-        "Click a lock's wheels to turn them; type codes and press OK.",
-        "Arrows walk between the four rooms.",
-    };
-    double y = 99.46;
-    for (const char* l : lines) {
-        text(g, l, 400, y, 17, pal::ink, false, 1);
-        y += 36;
-    }
+    textLines(g,
+              {
+                  "Click a glowing outline to look closer; the down arrow steps back.",
+                  "Click an item in a close-up to put it in your bar (right).",
+                  "Drag an item from the bar onto what it fits.",
+                  "Press a paper, book, phone, laptop or box in the bar to look at it.",
+                  "Click a lock's wheels to turn them; type codes and press OK.",
+                  "Arrows walk between the four rooms.",
+              },
+              400, 99.46, 36, 17, pal::ink, false, 1);
 }
 
 void endScreen(rt::Graphics& g) {

@@ -17,10 +17,8 @@ inline constexpr double kSceneScale = 1.5;   // items lying in a close-up
 inline constexpr int kLeafFrames = 8;        // a leaf landing in the pile
 
 // --- helpers shared by the drawings ---
-using artkit::draw::box;
-using artkit::draw::ellipse;
-using artkit::draw::placed;
-using artkit::draw::text;
+// The kit's shapes, text, placed pictures and backdrops.
+using namespace artkit::draw;
 // A caption on a cream band, centred on x.
 void caption(rt::Graphics& g, const std::string& s, double x, double y, double size = 17);
 // A garden page: sky, hedge line and lawn, 800 x 404, with its name on a plaque.

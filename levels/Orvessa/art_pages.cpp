@@ -164,19 +164,16 @@ void helpScreen(rt::Graphics& g) {
     screenGround(g);
     box(g, 110, 52, 580, 336, pal::paper, pal::woodDark, 3, 16);
     text(g, "How to play", 400, 64, 28, pal::leafDark, true, 1);
-    const char* lines[] = {
-        "Arrows at the sides lead to the next part of the garden.",
-        "A glowing frame shows a closer look; the arrow below leads back.",
-        "Click a thing to pick it up: it appears on the bar below.",
-        "Point at a thing on the bar to read its name.",
-        "Drag it from the bar onto where it belongs.",
-        "The sign on the planting bed tells the planting order.",
-    };
-    double y = 112;
-    for (const char* l : lines) {
-        text(g, l, 400, y, 17, pal::ink, false, 1);
-        y += 40;
-    }
+    textLines(g,
+              {
+                  "Arrows at the sides lead to the next part of the garden.",
+                  "A glowing frame shows a closer look; the arrow below leads back.",
+                  "Click a thing to pick it up: it appears on the bar below.",
+                  "Point at a thing on the bar to read its name.",
+                  "Drag it from the bar onto where it belongs.",
+                  "The sign on the planting bed tells the planting order.",
+              },
+              400, 112, 40, 17, pal::ink, false, 1);
 }
 
 void endScreen(rt::Graphics& g) {

@@ -12,9 +12,8 @@
 namespace quillar::art {
 
 // --- helpers shared by the drawings ---
-using artkit::draw::box;
-using artkit::draw::codeBoxes;
-using artkit::draw::text;
+// The kit's shapes, text, placed pictures and backdrops.
+using namespace artkit::draw;
 // A room: wall, skirting and floor, 800 x 404.
 void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor);
 // A close-up background: the zoomed wall and a table top.

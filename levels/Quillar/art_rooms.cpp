@@ -184,23 +184,20 @@ void helpScreen(rt::Graphics& g) {
     g.endFill();
     box(g, 60, 24, 680, 368, pal::paper, pal::brass, 4, 18);
     text(g, "How to play", 400, 36, 28, pal::ink, true, 1);
-    const char* lines[] = {
-        "Walk from room to room with the arrows at the sides.",
-        "Click a framed spot to look closer; the down arrow leads back.",
-        "Click things in a close-up to open them, and click what you find:",
-        "it goes onto the shelf at the bottom of the screen.",
-        "Drag an item from the shelf and let go of it where it belongs.",
-        "Some items open a closer view when you press them on the shelf;",
-        "the red cross closes that view again.",
-        "Wheel locks: each click turns a wheel on by one. Every code is",
-        "hidden in the house in the colour of its lock; a lock opens only",
-        "once you have seen its code, and its wheels start afresh each visit.",
-    };
-    double y = 84;
-    for (const char* l : lines) {
-        text(g, l, 90, y, 16, pal::ink);
-        y += 29;
-    }
+    textLines(g,
+              {
+                  "Walk from room to room with the arrows at the sides.",
+                  "Click a framed spot to look closer; the down arrow leads back.",
+                  "Click things in a close-up to open them, and click what you find:",
+                  "it goes onto the shelf at the bottom of the screen.",
+                  "Drag an item from the shelf and let go of it where it belongs.",
+                  "Some items open a closer view when you press them on the shelf;",
+                  "the red cross closes that view again.",
+                  "Wheel locks: each click turns a wheel on by one. Every code is",
+                  "hidden in the house in the colour of its lock; a lock opens only",
+                  "once you have seen its code, and its wheels start afresh each visit.",
+              },
+              90, 84, 29, 16, pal::ink);
 }
 
 void endScreen(rt::Graphics& g) {

@@ -5,9 +5,14 @@
 
 #include <rt/graphics.h>
 
+#include <artkit/level_drawing.h>
+
 #include <timeline/drawing.h>
 
 namespace tambrel::art {
+
+// The kit's shapes, text, placed pictures and backdrops.
+using namespace artkit::draw;
 
 // --- screens, pages, close-ups and item views (800 x 404) ---
 void startScreen(rt::Graphics& g);

@@ -9,7 +9,6 @@
 namespace tambrel::art {
 
 namespace pal = artkit::palette;
-using namespace artkit::draw;
 
 namespace {
 

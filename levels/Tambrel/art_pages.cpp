@@ -8,7 +8,6 @@
 namespace tambrel::art {
 
 namespace pal = artkit::palette;
-using namespace artkit::draw;
 
 namespace {
 
@@ -49,12 +48,13 @@ void helpScreen(rt::Graphics& g) {
     room(g, 0x5A7FB5, 0x3D4F6E);
     box(g, 120, 60, 560, 280, pal::paper, pal::woodDark, 3, 14);
     text(g, "How to play", 400, 80, 28, pal::ink, true, 1);
-    const char* lines[] = {"Click the framed spots to look closer; the down arrow goes back.",
-                           "Click things to open them and to take what they hold.",
-                           "Press an item on the bar to look at it, drag it to use it.",
-                           "Click a wheel of a lock to turn it to the next number.",
-                           "Land the toy helicopter on the roof to win."};
-    for (int i = 0; i < 5; ++i) text(g, lines[i], 400, 140 + 36.0 * i, 16, pal::ink, false, 1);
+    textLines(g,
+              {"Click the framed spots to look closer; the down arrow goes back.",
+               "Click things to open them and to take what they hold.",
+               "Press an item on the bar to look at it, drag it to use it.",
+               "Click a wheel of a lock to turn it to the next number.",
+               "Land the toy helicopter on the roof to win."},
+              400, 140, 36, 16, pal::ink, false, 1);
 }
 
 void endScreen(rt::Graphics& g) {

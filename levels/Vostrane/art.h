@@ -12,11 +12,8 @@
 namespace vostrane::art {
 
 // --- helpers shared by the drawings ---
-using artkit::draw::box;
-using artkit::draw::codeBoxes;
-using artkit::draw::disc;
-using artkit::draw::room;
-using artkit::draw::text;
+// The kit's shapes, text, placed pictures and backdrops.
+using namespace artkit::draw;
 
 // Lock colours: each clue is drawn in the colour of the lock it opens.
 inline constexpr uint32_t kScissorLock = 0xC0392B;

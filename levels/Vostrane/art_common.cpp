@@ -32,12 +32,13 @@ void startScreen(rt::Graphics& g) {
 void helpScreen(rt::Graphics& g) {
     titleBackdrop(g);
     text(g, "How to play", 400, 56, 36, pal::brassLight, true, 1);
-    const char* lines[] = {"Click the glowing frames to look closer; the down arrow steps back.",
-                           "Turn a safe's wheels by clicking them; clues give the numbers,",
-                           "drawn in the safe's own colour.",
-                           "Drag items from the shelf onto what they fit; click one to examine it.",
-                           "Type the password and press OK."};
-    for (int i = 0; i < 5; ++i) text(g, lines[i], 400, 110 + 30 * i, 18, pal::paper, false, 1);
+    textLines(g,
+              {"Click the glowing frames to look closer; the down arrow steps back.",
+               "Turn a safe's wheels by clicking them; clues give the numbers,",
+               "drawn in the safe's own colour.",
+               "Drag items from the shelf onto what they fit; click one to examine it.",
+               "Type the password and press OK."},
+              400, 110, 30, 18, pal::paper, false, 1);
 }
 
 void endScreen(rt::Graphics& g) {

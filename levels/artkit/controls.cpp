@@ -123,10 +123,7 @@ void roundArrow(rt::Graphics& g, double d, Heading heading) {
 }
 
 void closeButton(rt::Graphics& g, double s) {
-    g.lineStyle(3, pal::ink);
-    g.beginFill(pal::red);
-    g.drawCircle(s / 2, s / 2, s / 2 - 2);
-    g.endFill();
+    draw::disc(g, s / 2, s / 2, s / 2 - 2, pal::red, pal::ink, 3);
     g.lineStyle(s * 0.12, pal::paper);
     g.moveTo(s * 0.32, s * 0.32);
     g.lineTo(s * 0.68, s * 0.68);
@@ -150,10 +147,7 @@ void closeCross(rt::Graphics& g, double d) {
 }
 
 void musicFace(rt::Graphics& g, double s, bool muted) {
-    g.lineStyle(2, pal::ink);
-    g.beginFill(muted ? pal::stone : pal::teal);
-    g.drawCircle(s / 2, s / 2, s / 2 - 1);
-    g.endFill();
+    draw::disc(g, s / 2, s / 2, s / 2 - 1, muted ? pal::stone : pal::teal, pal::ink, 2);
     // a note
     g.lineStyle(0);
     g.beginFill(pal::paper);
@@ -197,10 +191,7 @@ void speaker(rt::Graphics& g, bool muted) {
 }
 
 void pauseButton(rt::Graphics& g, double s) {
-    g.lineStyle(2, pal::ink);
-    g.beginFill(pal::teal);
-    g.drawCircle(s / 2, s / 2, s / 2 - 1);
-    g.endFill();
+    draw::disc(g, s / 2, s / 2, s / 2 - 1, pal::teal, pal::ink, 2);
     g.lineStyle(0);
     g.beginFill(pal::paper);
     g.drawRect(s * 0.32, s * 0.27, s * 0.12, s * 0.46);

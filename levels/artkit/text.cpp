@@ -19,6 +19,12 @@ void text(rt::Graphics& g, const std::string& s, double x, double y, double size
     g.drawText(caption(s, x, y, size, color, bold, align));
 }
 
+void textLines(rt::Graphics& g, const std::vector<std::string>& lines, double x, double y,
+               double step, double size, uint32_t color, bool bold, int align) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        text(g, lines[i], x, y + static_cast<double>(i) * step, size, color, bold, align);
+}
+
 void outlinedText(rt::Graphics& g, const std::string& s, double cx, double y, double size,
                   uint32_t color) {
     rt::TextCmd t = caption(s, cx, y, size, palette::ink, true);

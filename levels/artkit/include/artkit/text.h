@@ -3,6 +3,7 @@
 // `y`, as rt::TextCmd does; `textTop` finds that top for text centred on a height.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rt/graphics.h"
 
@@ -16,6 +17,9 @@ namespace draw {
 
 void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
           bool bold = false, int align = 0);
+// Lines of text one under another, `step` apart, the first one's top at y.
+void textLines(rt::Graphics& g, const std::vector<std::string>& lines, double x, double y,
+               double step, double size, uint32_t color, bool bold = false, int align = 0);
 // Bold text centred on cx with a dark outline, so it reads on any ground.
 void outlinedText(rt::Graphics& g, const std::string& s, double cx, double y, double size,
                   uint32_t color = 0xFFFFFF);
