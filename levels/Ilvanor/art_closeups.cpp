@@ -27,8 +27,7 @@ void skyAndGrass(rt::Graphics& g, double horizon) {
 }
 
 void woodBoard(rt::Graphics& g, double y) {
-    fill(g, 0x9C6A3C, 0x6E4522);
-    for (double x = 0; x < W; x += 88) line(g, {{x, 0}, {x, y}}, pal::woodDark, 2, 0.5);
+    planks(g, 0, 0, W, H, 0x9C6A3C, 0x6E4522, 88, 0.5);
     box(g, 0, y, W, H - y, pal::woodLight, pal::woodDark, 3);
 }
 

@@ -9,6 +9,25 @@ namespace orvessa::art {
 
 namespace pal = artkit::palette;
 
+namespace {
+// Blades of grass scattered over the lawn: blade i stands at (i * stepX, top + i * stepY), each
+// wrapped into the lawn's width and depth.
+struct Blades {
+    int count;
+    double stepX, top, stepY, depth, lean, height, width, alpha;
+};
+
+void grass(rt::Graphics& g, const Blades& b) {
+    g.lineStyle(b.width, pal::leafDark, b.alpha);
+    for (int i = 0; i < b.count; ++i) {
+        double x = std::fmod(i * b.stepX, 800), y = b.top + std::fmod(i * b.stepY, b.depth);
+        g.moveTo(x, y);
+        g.lineTo(x + b.lean, y - b.height);
+    }
+    g.lineStyle(0);
+}
+}  // namespace
+
 void caption(rt::Graphics& g, const std::string& s, double x, double y, double size) {
     rt::TextCmd t{
         .text = s, .x = x, .y = y, .size = size, .color = pal::ink, .bold = true, .align = 1};
@@ -35,13 +54,15 @@ void garden(rt::Graphics& g, uint32_t sky, uint32_t lawn, const std::string& nam
     g.beginLinearFill({{0, lawn}, {1, pal::leafDark}}, 0, 214, 0, 404);
     g.drawRect(0, 214, 800, 190);
     g.endFill();
-    g.lineStyle(1.5, pal::leafDark, 0.5);
-    for (int i = 0; i < 60; ++i) {
-        double x = std::fmod(i * 137.0, 800), y = 240 + std::fmod(i * 53.0, 150);
-        g.moveTo(x, y);
-        g.lineTo(x + 3, y - 8);
-    }
-    g.lineStyle(0);
+    grass(g, {.count = 60,
+              .stepX = 137,
+              .top = 240,
+              .stepY = 53,
+              .depth = 150,
+              .lean = 3,
+              .height = 8,
+              .width = 1.5,
+              .alpha = 0.5});
     box(g, 330, 8, 140, 30, pal::woodDark, pal::brass, 2, 8);
     text(g, name, 400, 12, 16, pal::brassLight, true, 1);
 }
@@ -57,26 +78,19 @@ void closeUpLawn(rt::Graphics& g, uint32_t lawn) {
     g.beginRadialFill({{0, lawn}, {1, pal::leafDark}}, 400, 280, 480);
     g.drawRect(0, 150, 800, 254);
     g.endFill();
-    g.lineStyle(2, pal::leafDark, 0.45);
-    for (int i = 0; i < 90; ++i) {
-        double x = std::fmod(i * 97.0, 800), y = 170 + std::fmod(i * 61.0, 230);
-        g.moveTo(x, y);
-        g.lineTo(x + 4, y - 11);
-    }
-    g.lineStyle(0);
+    grass(g, {.count = 90,
+              .stepX = 97,
+              .top = 170,
+              .stepY = 61,
+              .depth = 230,
+              .lean = 4,
+              .height = 11,
+              .width = 2,
+              .alpha = 0.45});
 }
 
 void closeUpShed(rt::Graphics& g) {
-    g.lineStyle(0);
-    g.beginLinearFill({{0, pal::woodLight}, {1, pal::wood}}, 0, 0, 0, 404);
-    g.drawRect(0, 0, 800, 404);
-    g.endFill();
-    g.lineStyle(2, pal::woodDark, 0.6);
-    for (int x = 0; x < 800; x += 64) {
-        g.moveTo(x, 0);
-        g.lineTo(x, 290);
-    }
-    g.lineStyle(0);
+    planks(g, 0, 0, 800, 404, pal::woodLight, pal::wood, 64);
     g.beginLinearFill({{0, pal::stone}, {1, pal::stoneDark}}, 0, 290, 0, 404);
     g.drawRect(0, 290, 800, 114);
     g.endFill();

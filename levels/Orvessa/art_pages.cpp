@@ -106,16 +106,7 @@ void pileSpot(rt::Graphics& g, double cx, double cy) {
 }
 
 void shedWall(rt::Graphics& g) {
-    g.lineStyle(0);
-    g.beginLinearFill({{0, pal::woodLight}, {1, pal::wood}}, 0, 44, 0, 230);
-    g.drawRect(0, 44, 800, 186);
-    g.endFill();
-    g.lineStyle(2, pal::woodDark, 0.6);
-    for (int x = 0; x < 800; x += 50) {
-        g.moveTo(x, 44);
-        g.lineTo(x, 230);
-    }
-    g.lineStyle(0);
+    planks(g, 0, 44, 800, 186, pal::woodLight, pal::wood, 50);
     box(g, 0, 38, 800, 10, pal::woodDark);
 }
 

@@ -114,6 +114,20 @@ void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor) {
     g.endFill();
 }
 
+void planks(rt::Graphics& g, double x, double y, double w, double h, uint32_t top, uint32_t bottom,
+            double step, double seamAlpha) {
+    g.lineStyle(0);
+    g.beginLinearFill({{0, top}, {1, bottom}}, 0, y, 0, y + h);
+    g.drawRect(x, y, w, h);
+    g.endFill();
+    g.lineStyle(2, palette::woodDark, seamAlpha);
+    for (double sx = x; sx < x + w; sx += step) {
+        g.moveTo(sx, y);
+        g.lineTo(sx, y + h);
+    }
+    g.lineStyle(0);
+}
+
 double phase(int frame, int from, int to) {
     if (frame <= from) return 0;
     if (frame >= to) return 1;

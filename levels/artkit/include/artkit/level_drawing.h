@@ -43,6 +43,11 @@ void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uin
 // floor shading from `floor` to dark wood.
 void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor);
 
+// Upright boards over the rectangle, shading from `top` down to `bottom`, with a dark seam
+// every `step` pixels from its left edge.
+void planks(rt::Graphics& g, double x, double y, double w, double h, uint32_t top, uint32_t bottom,
+            double step, double seamAlpha = 0.6);
+
 // What `fn` draws, as a Graphics of its own.
 template <class F>
 rt::Graphics drawn(F fn) {
