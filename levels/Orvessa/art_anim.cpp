@@ -17,11 +17,6 @@ constexpr uint32_t kWater = 0x3A86C8;
 constexpr uint32_t kFur = 0xC97A2E;
 constexpr uint32_t kClayPot = 0xA85A32;
 
-// 0 before frame a, 1 after frame b, linear between.
-double span(int f, int a, int b) {
-    return std::clamp(double(f - a) / double(b - a), 0.0, 1.0);
-}
-
 void dashedOutline(rt::Graphics& g, double cx, double cy, double rx, double ry, uint32_t color) {
     g.lineStyle(3, color, 0.9);
     for (int i = 0; i < 24; i += 2) {
@@ -81,7 +76,7 @@ void pileLeaf(rt::Graphics& g, int f, int k) {
         ellipse(g, 0, 0, 30, 18, c, pal::paper, 2, 0.35);
         return;
     }
-    double t = span(f, 2, kLeafFrames);
+    double t = phase(f, 2, kLeafFrames);
     double y = -170 * (1 - t), x = 30 * std::sin(t * 6) * (1 - t);
     placed(
         g, [c, t](rt::Graphics& gg) { leaf(gg, 1.4, c, -0.5 + (1 - t) * 1.4); }, x, y);
@@ -93,7 +88,7 @@ void leafPile(rt::Graphics& g, int f) {
     if (f == 1) return;
     if (f < 15) {
         // the leaves stir and a stick slides out from under them
-        double t = span(f, 2, 14);
+        double t = phase(f, 2, 14);
         placed(
             g, [](rt::Graphics& gg) { stick(gg, kSceneScale); }, 0, 20 + 44 * t);
         g.lineStyle(3, pal::paper, 0.8 * (1 - t));
@@ -111,7 +106,7 @@ void leafPile(rt::Graphics& g, int f) {
 void mudBrushed(rt::Graphics& g, int f) {
     ellipse(g, 0, 30, 150, 62, 0xA7875C, pal::ink, 2);  // the ground under the mud
     if (f < 25) {
-        double left = 1 - span(f, 2, 24);
+        double left = 1 - phase(f, 2, 24);
         ellipse(g, 0, 10, 20 + 110 * left, 10 + 60 * left, kSoilDark, pal::ink, 2.5);
         ellipse(g, -30 * left, -10 * left, 12 + 50 * left, 6 + 24 * left, kSoil);
         if (f == 1) {
@@ -143,12 +138,12 @@ void squirrelEating(rt::Graphics& g, int f) {
     double chew = (f >= 2 && f <= 20) ? 4 * std::sin(f * 1.3) : 0;
     squirrelAt(g, 0, -40, chew);
     if (f <= 20) {
-        double left = 1 - 0.85 * span(f, 2, 20);
+        double left = 1 - 0.85 * phase(f, 2, 20);
         placed(
             g, [left](rt::Graphics& gg) { nut(gg, 0.9 * left); }, -40, -60);
     }
     if (f > 20 && f < 30) {
-        double t = span(f, 21, 29);
+        double t = phase(f, 21, 29);
         placed(
             g, [t](rt::Graphics& gg) { flower(gg, kSceneScale * t, flowerColor(1)); }, 90, 40);
     }
@@ -158,7 +153,7 @@ void squirrelEating(rt::Graphics& g, int f) {
 
 void planterBox(rt::Graphics& g, int f) {
     if (f > 1 && f < 15) {
-        double t = span(f, 2, 14);
+        double t = phase(f, 2, 14);
         placed(
             g, [](rt::Graphics& gg) { hammer(gg, kSceneScale); }, 0, 40 - 140 * t);
     }
@@ -194,7 +189,7 @@ void potBreaking(rt::Graphics& g, int f) {
         g.lineTo(60, -94);
         g.lineStyle(0);
         if (f > 1) {
-            double t = span(f, 2, 12);
+            double t = phase(f, 2, 12);
             placed(
                 g, [](rt::Graphics& gg) { hammer(gg, 2.0); }, 150 - 120 * t, -200 + 60 * t);
         }
@@ -208,7 +203,7 @@ void potBreaking(rt::Graphics& g, int f) {
         }
         return;
     }
-    double t = span(f, 13, 32);
+    double t = phase(f, 13, 32);
     potBody(g, -90 * t, -1);
     potBody(g, 90 * t, 1);
     for (int i = 0; i < 5; ++i) {
@@ -229,7 +224,7 @@ void hoseMending(rt::Graphics& g, int f) {
     box(g, 110, -34, 28, 28, pal::stoneDark, pal::ink, 2, 4);     // the crank's socket
     const bool crank = f >= 30, reelOn = f >= 40;
     if (!crank) {
-        double t = span(f, 2, 30);
+        double t = phase(f, 2, 30);
         if (f > 1)
             placed(
                 g, [](rt::Graphics& gg) { stick(gg, kSceneScale); }, 124 + 220 * (1 - t), -20);
@@ -243,7 +238,7 @@ void hoseMending(rt::Graphics& g, int f) {
         dashedOutline(g, 0, -20, 70, 70, pal::paper);
         if (f <= 30) text(g, "hose reel", 0, 20, 14, pal::paper, true, 1);
         if (f > 30) {
-            double t = span(f, 31, 40);
+            double t = phase(f, 31, 40);
             placed(
                 g, [](rt::Graphics& gg) { reel(gg, 3.0); }, 0, -20 + 180 * (1 - t));
         }
@@ -272,7 +267,7 @@ void tapFilling(rt::Graphics& g, int f) {
         return;
     }
     if (f >= 121) return;
-    double t = span(f, 2, 120);
+    double t = phase(f, 2, 120);
     placed(
         g, [](rt::Graphics& gg) { can(gg, kSceneScale, false); }, 60, 90);
     // the stream and the rising water
@@ -290,12 +285,12 @@ void planting(rt::Graphics& g, int f) {
         text(g, "plant here", 0, 10, 15, pal::paper, true, 1);
         return;
     }
-    const double tubDrop = 1 - span(f, 2, 34);
+    const double tubDrop = 1 - phase(f, 2, 34);
     placed(
         g, [](rt::Graphics& gg) { tub(gg, 2.0); }, 0, -130 * tubDrop);
     if (f < 34) return;
     // the hole in the tub, dug by the shovel; its earth piles up beside
-    double dug = span(f, 35, 158);
+    double dug = phase(f, 35, 158);
     if (f >= 35) {
         ellipse(g, 0, -27, 34 * dug, 7 * dug, kSoilDark);
         ellipse(g, -110, 36, 10 + 30 * dug, 6 + 14 * dug, 0x7D5A38, pal::ink, 1.5);
@@ -316,7 +311,7 @@ void planting(rt::Graphics& g, int f) {
     if (f >= 192) ellipse(g, 0, -30, 36, 8, kSoilDark);  // the clay, watered
     if (f < 193) return;
     // the branch takes root and grows into a tree in blossom
-    double grow = span(f, 193, 400), bloom = span(f, 400, 460);
+    double grow = phase(f, 193, 400), bloom = phase(f, 400, 460);
     double top = -30 - 20 - 96 * grow;
     box(g, -5 - 5 * grow, top, 10 + 10 * grow, -30 - top, pal::woodDark, pal::ink, 1.5, 3);
     double r = 16 + 34 * grow;

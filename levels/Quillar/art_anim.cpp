@@ -11,11 +11,6 @@ namespace quillar::art {
 namespace pal = artkit::palette;
 
 namespace {
-double progress(int frame, int first, int last) {
-    if (last <= first) return 1;
-    return std::clamp(double(frame - first) / double(last - first), 0.0, 1.0);
-}
-
 constexpr double kBoxDepth = 84, kLidHeight = 80;
 constexpr uint32_t kMilkWhite = 0xFFFFFF;
 // How high the milk stands in the big glass when it is full.
@@ -78,15 +73,15 @@ void lidBox(rt::Graphics& g, double halfW, double h, double t, uint32_t body, ui
 }  // namespace
 
 void boxOpening(rt::Graphics& g, int frame) {
-    lidBox(g, 110, 100, progress(frame, 1, 16), pal::wood, pal::woodLight, false);
+    lidBox(g, 110, 100, phase(frame, 1, 16), pal::wood, pal::woodLight, false);
 }
 
 void chestOpening(rt::Graphics& g, int frame) {
-    lidBox(g, 150, 110, progress(frame, 1, 10), pal::woodDark, pal::wood, true);
+    lidBox(g, 150, 110, phase(frame, 1, 10), pal::woodDark, pal::wood, true);
 }
 
 void bundleCut(rt::Graphics& g, int frame) {
-    double t = frame < 2 ? 0 : progress(frame, 2, 30);
+    double t = frame < 2 ? 0 : phase(frame, 2, 30);
     g.lineStyle(5, pal::stoneDark);
     g.moveTo(0, -150);
     g.lineTo(0, -104);
@@ -229,15 +224,13 @@ void milkGlass(rt::Graphics& g, int frame) {
         text(g, "a glass would stand here", gx, base + 18, 14, pal::stoneDark, true, 1);
         return;
     }
-    double level = frame <= 20 ? 0 : frame <= 50 ? progress(frame, 21, 50) : 1;
+    double level = frame <= 20 ? 0 : frame <= 50 ? phase(frame, 21, 50) : 1;
     if (frame >= 63) level = 1;
     bigGlass(g, gx, base, level);
     if (frame < 63) {
         // From standing to pouring over the glass and back.
         const double sx = -110, sy = 50, px = -30, py = -50, pdeg = 112;
-        double k = frame <= 20   ? progress(frame, 2, 20)
-                   : frame <= 50 ? 1
-                                 : 1 - progress(frame, 51, 62);
+        double k = frame <= 20 ? phase(frame, 2, 20) : frame <= 50 ? 1 : 1 - phase(frame, 51, 62);
         double bx = sx + (px - sx) * k, by = sy + (py - sy) * k, deg = pdeg * k;
         bigBottle(g, bx, by, deg);
         if (frame > 20 && frame <= 50) {
@@ -258,7 +251,7 @@ void milkGlass(rt::Graphics& g, int frame) {
     for (int i = 0; i < 4; ++i) g.drawRect(gx - 22 + i * 12, base - 16, 5, 6);
     g.endFill();
     if (frame == 63) return;
-    double t = progress(frame, 64, 78);
+    double t = phase(frame, 64, 78);
     double lx = 200 - (200 - gx) * t, ly = -110 + (base - 40 + 110) * t;
     double r = 30 + 60 * t;
     // The handle points right and a little down, so the grown lens keeps it inside the panel.
@@ -281,7 +274,7 @@ void bowlOpening(rt::Graphics& g, int frame) {
     // The bowl stands in the middle of its view; its lid comes off to the left and is set down
     // on the table beside it, inside the panel.
     const double k = 0.72, bx = 0, by = 25;
-    double t = progress(frame, 1, 36);
+    double t = phase(frame, 1, 36);
     g.lineStyle(3, pal::ink);
     g.beginFill(0xE9EEF2);
     g.moveTo(bx - 130 * k, by);
@@ -317,7 +310,7 @@ void bowlOpening(rt::Graphics& g, int frame) {
 }
 
 void cupboard(rt::Graphics& g, int frame, uint32_t trim) {
-    double t = progress(frame, 1, 13);
+    double t = phase(frame, 1, 13);
     box(g, -96, -96, 192, 192, pal::wood, pal::ink, 3, 8);
     box(g, -84, -84, 168, 168, 0x1A120C, pal::ink, 1.5, 4);
     double w = 168 * (1 - 0.85 * t);
@@ -343,7 +336,7 @@ void inlayBoard(rt::Graphics& g, int frame) {
 }
 
 void iceBreaking(rt::Graphics& g, int frame) {
-    double t = frame < 2 ? 0 : progress(frame, 2, 30);
+    double t = frame < 2 ? 0 : phase(frame, 2, 30);
     double spread = t < 0.6 ? 0 : (t - 0.6) / 0.4;
     auto block = [&](double x, double y, double w, double h) {
         box(g, x, y, w, h, 0xCFEAF7, 0x6FA9C9, 3, 10);
@@ -419,8 +412,8 @@ void outdoors(rt::Graphics& g) {
 void escape(rt::Graphics& g, int frame) {
     // The key turns (frames 1-7), the door swings open towards the room on its left hinge
     // (8-40), then the light of the garden floods in.
-    const double swing = progress(frame, 8, 40) * 80 * M_PI / 180;
-    const double glow = progress(frame, 36, 60);
+    const double swing = phase(frame, 8, 40) * 80 * M_PI / 180;
+    const double glow = phase(frame, 36, 60);
     box(g, -110, -152, 220, 294, pal::woodDark, pal::ink, 3, 6);
     outdoors(g);
     g.lineStyle(2, pal::ink);
@@ -452,7 +445,7 @@ void escape(rt::Graphics& g, int frame) {
         g.endFill();
         if (frame < 12) {
             // the key in the lock, its bow turning a quarter round
-            double a = M_PI / 2 - progress(frame, 1, 7) * M_PI / 2;
+            double a = M_PI / 2 - phase(frame, 1, 7) * M_PI / 2;
             rt::Point bow{c.x + 22 * std::cos(a), c.y + 22 * std::sin(a)};
             g.lineStyle(5, pal::brassLight);
             g.moveTo(c.x, c.y);
@@ -474,7 +467,7 @@ void escape(rt::Graphics& g, int frame) {
 
 void lockSafe(rt::Graphics& g, int frame, int finalFrame, uint32_t color, const std::string& plate,
               const std::string& turnHint) {
-    double t = frame < 2 ? 0 : progress(frame, 2, finalFrame);
+    double t = frame < 2 ? 0 : phase(frame, 2, finalFrame);
     box(g, -160, -120, 320, 240, color, pal::ink, 3, 14);
     box(g, -146, -106, 292, 212, 0x14100C, pal::ink, 2, 8);
     double w = 292 * (1 - 0.9 * t);

@@ -11,11 +11,6 @@ namespace vostrane::art {
 namespace pal = artkit::palette;
 
 namespace {
-// 0 on frame 1, 1 on the last frame.
-double progress(int frame, int last) {
-    return last <= 1 ? 1 : std::clamp(double(frame - 1) / double(last - 1), 0.0, 1.0);
-}
-
 void clueCard(rt::Graphics& g, const std::string& title, const std::string& code, uint32_t color) {
     box(g, -150, -80, 300, 150, pal::paper, color, 4, 8);
     text(g, title, 0, -70, 20, color, true, 1);
@@ -27,7 +22,7 @@ void lockSafe(rt::Graphics& g, int frame, int finalFrame, uint32_t color,
               const std::string& plate) {
     box(g, -170, -130, 340, 260, pal::stoneDark, pal::ink, 4, 10);
     box(g, -150, -110, 300, 220, 0x1E1A16);
-    double open = progress(frame, finalFrame);
+    double open = phase(frame, 1, finalFrame);
     if (frame == finalFrame) {
         box(g, -150, -110, 20, 220, color, pal::ink, 2);
         return;
@@ -52,7 +47,7 @@ void buttonPanel(rt::Graphics& g, int frame, int finalFrame) {
         text(g, "press in the right order", 0, 40, 18, pal::white, true, 1);
         return;
     }
-    double open = progress(frame, finalFrame);
+    double open = phase(frame, 1, finalFrame);
     box(g, -120, -70, 240, 140, 0x1E1A16);
     box(g, -120, -70 - 150 * open, 240, 140, pal::stone, pal::ink, 3, 8);
 }
@@ -64,7 +59,7 @@ void passwordLock(rt::Graphics& g, int frame, int finalFrame) {
         text(g, "click the box, type two digits, press OK", 0, 96, 14, pal::paper, false, 1);
         return;
     }
-    double open = progress(frame, finalFrame);
+    double open = phase(frame, 1, finalFrame);
     box(g, -150, -110, 300, 220, 0x1E1A16);
     if (frame == finalFrame) {
         clueCard(g, "For the purple safe:", "2434", kBladeLock);
@@ -74,7 +69,7 @@ void passwordLock(rt::Graphics& g, int frame, int finalFrame) {
 }
 
 void leaf(rt::Graphics& g, int frame) {
-    double open = progress(frame, 36);
+    double open = phase(frame, 1, 36);
     box(g, -50, 70, 100, 70, 0xA0522D, pal::ink, 3, 8);
     if (frame == 1) text(g, "thick leaves: cut them", 0, -140, 16, pal::white, true, 1);
     for (int i = 0; i < 6; ++i) {
@@ -87,7 +82,7 @@ void leaf(rt::Graphics& g, int frame) {
 }
 
 void bush(rt::Graphics& g, int frame) {
-    double cut = progress(frame, 19);
+    double cut = phase(frame, 1, 19);
     if (cut > 0.5) clueCard(g, "For the green safe:", "8593", kKeyLock);
     double h = 260 * (1 - cut);
     if (h > 4) {
@@ -102,7 +97,7 @@ void bush(rt::Graphics& g, int frame) {
 }
 
 void box7(rt::Graphics& g, int frame) {
-    double open = progress(frame, 33);
+    double open = phase(frame, 1, 33);
     box(g, -160, -20, 320, 140, pal::wood, pal::woodDark, 4, 8);
     box(g, -140, -10, 280, 20, 0x1E1A16);
     double lid = 80 * (1 - open) + 8;
@@ -126,7 +121,7 @@ void pond(rt::Graphics& g, int frame) {
         return;
     }
     // the fish rises, takes the bait and drops the key on the bank
-    double t = progress(frame, 131);
+    double t = phase(frame, 1, 131);
     double fx = -120 + 220 * t, fy = 60 - 60 * std::sin(t * 3.14159);
     g.beginFill(0xE67E22);
     g.drawEllipse(fx - 30, fy - 12, 60, 24);
@@ -155,7 +150,7 @@ void fishBaitView(rt::Graphics& g, int frame) {
 }
 
 void bookOpening(rt::Graphics& g, int frame) {
-    double open = progress(frame, 14);
+    double open = phase(frame, 1, 14);
     double w = 120 + 120 * open;
     box(g, -w, -110, 2 * w, 220, 0x7B241C, pal::ink, 4, 6);
     if (frame == 1) {
@@ -168,7 +163,7 @@ void bookOpening(rt::Graphics& g, int frame) {
 }
 
 void paperOpening(rt::Graphics& g, int frame) {
-    double open = progress(frame, 27);
+    double open = phase(frame, 1, 27);
     double w = 60 + 160 * open, h = 60 + 80 * open;
     box(g, -w, -h, 2 * w, 2 * h, pal::paper, pal::stoneDark, 3);
     if (frame == 1) text(g, "click to unfold", 0, -10, 16, pal::ink, true, 1);
@@ -176,7 +171,7 @@ void paperOpening(rt::Graphics& g, int frame) {
 }
 
 void escape(rt::Graphics& g, int frame) {
-    double t = progress(frame, 100);
+    double t = phase(frame, 1, 100);
     double x = -300 + 600 * t;
     g.beginFill(pal::woodDark);
     g.drawPolygon({{x - 70, 80}, {x + 70, 80}, {x + 50, 110}, {x - 50, 110}});
