@@ -148,9 +148,10 @@ const StagedClip::Row kDoorRow{
     .art = art::door,
 };
 
-// --- the special button's socket beside the stamp puzzle ---
 // The special button's socket beside the stamp puzzle: the button shows once it is in.
 const Placed<StateMirrorClip::Row> kSpButtonSlot{.frame = frames::zoom(22),
+                                                 .x = 560,
+                                                 .y = 340,
                                                  .row = {.when = {"spbutton_hitted"},
                                                          .hidesOb = true,
                                                          .art = art::spButton,

@@ -1,6 +1,8 @@
 // Wendrel from its title screen to its score screen, through pointer input only.
 #include <gtest/gtest.h>
 
+#include "answers.h"
+#include "clue_check.h"
 #include "fault_traces.h"
 #include "player.h"
 #include "rt/store.h"
@@ -14,6 +16,7 @@ class WendrelWalkthrough : public ::testing::Test {
     void SetUp() override {
         d.load("Tarnwick - 13.pak");
         d.frames(2);
+        d.enableLayoutCheck();
     }
     // Balls, buttons, the key and the clues from the three rooms; the key opens main3.
     void gatherRooms() {
@@ -29,7 +32,11 @@ class WendrelWalkthrough : public ::testing::Test {
         p.go("doorMc.main3", "main3");
         for (int k = 10; k <= 12; ++k) p.visit(3, k + 1, [&] { p.take("pt" + std::to_string(k)); });
         p.visit(3, 15, [&] { p.take("pt14"); });
-        p.visit(3, 20, [] {});
+        p.visit(3, 20, [&] {
+            std::string six;
+            for (int n : wendrel::answers::kSixButtons) six += std::to_string(n);
+            EXPECT_TRUE(level_test::showsAnswer(d.get("gameMc"), six)) << "the note shows " << six;
+        });
     }
     // The three puzzles outside the machine and the button box.
     void solveSidePuzzles() {
