@@ -138,6 +138,8 @@ void door(int f, rt::Graphics& g) {
     if (open < 0.5) {
         box(g, d.x + w * 0.12, d.y + 24, w * 0.76, 120, pal::woodLight, pal::ink, 1.5);
         box(g, d.x + w * 0.12, d.y + 170, w * 0.76, 140, pal::woodLight, pal::ink, 1.5);
+    }
+    if (open <= 0) {
         const rt::Rect& k = places::kKeyhole;
         box(g, k.x, k.y, k.width, k.height, pal::brass, pal::ink, 2, 6);
         disc(g, k.center().x, k.center().y - 6, 6, pal::ink);

@@ -28,6 +28,7 @@ void panelBack(rt::Graphics& g, double x, double y, double w, double h) {
 
 // A panel front that slides down over `open` (0 shut, 1 open) and the compartment behind it.
 void hatch(rt::Graphics& g, double x, double y, double w, double h, double open) {
+    if (open <= 0) return;  // shut, it is part of the panel's face
     box(g, x, y, w, h, pal::ink, 0, 0, 8);
     if (open < 1) box(g, x, y + open * h, w, h * (1 - open), pal::stoneDark, pal::ink, 2, 8);
 }

@@ -102,10 +102,12 @@ const places::Spot* spotOf(int zoom) {
     return nullptr;
 }
 
-void screenBackdrop(rt::Graphics& g) {
+// The screens' backdrop, with the twelve balls in a row at `ballsY` (0: none).
+void screenBackdrop(rt::Graphics& g, double ballsY) {
     box(g, 0, 0, 800, 480, pal::tealDark);
+    if (ballsY <= 0) return;
     for (int k = 0; k < 12; ++k)
-        disc(g, 60 + k * 62, 440 - (k % 3) * 14, 18, ballColor(k + 1), pal::ink, 2);
+        disc(g, 59 + k * 62, ballsY - (k % 2) * 16, 18, ballColor(k + 1), pal::ink, 2);
 }
 
 void panelNote(rt::Graphics& g, double x, double y, double w, double h) {
@@ -138,13 +140,13 @@ void clue6(rt::Graphics& g) {
 }  // namespace
 
 void titleScreen(rt::Graphics& g) {
-    screenBackdrop(g);
+    screenBackdrop(g, 250);
     text(g, "Wendrel", 400, 110, 64, pal::brassLight);
     text(g, "Twelve balls for the machine", 400, 185, 24, pal::paper, false);
 }
 
 void helpScreen(rt::Graphics& g) {
-    screenBackdrop(g);
+    screenBackdrop(g, 0);
     panelNote(g, 130, 40, 540, 300);
     text(g, "How to play", 400, 80, 30, pal::ink);
     const char* lines[] = {
@@ -155,7 +157,7 @@ void helpScreen(rt::Graphics& g) {
 }
 
 void endScreen(rt::Graphics& g) {
-    screenBackdrop(g);
+    screenBackdrop(g, 448);
     text(g, "You escaped!", 400, 110, 52, pal::brassLight);
     text(g, "Score", 400, 190, 24, pal::paper);
 }
