@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "art.h"
-#include "artkit/buttons.h"
-#include "artkit/classbased_controls.h"
+#include "artkit/backdrop.h"
 #include "artkit/palette.h"
+#include "artkit/text.h"
 
 namespace wendrel::art {
 
@@ -13,17 +13,22 @@ namespace pal = artkit::palette;
 
 void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
           bool bold, int align) {
-    g.drawText(artkit::caption(s, x, y - size * 0.62, size, color, bold, align));
+    artkit::draw::text(g, s, x, artkit::draw::textTop(s, y, size, bold), size, color, bold, align);
 }
 
 void label(rt::Graphics& g, const std::string& s, double cx, double y, double size) {
-    artkit::classbased::caption(g, s, cx, y - size * 0.62, size);
+    artkit::draw::outlinedText(g, s, cx, artkit::draw::textTop(s, y, size), size);
 }
 
 void closeUpBackdrop(rt::Graphics& g, uint32_t wall, uint32_t floor) {
-    box(g, 0, 0, 706, 440, wall);
-    box(g, 0, 330, 706, 110, floor);
-    line(g, {{0, 330}, {706, 330}}, pal::woodDark, 3);
+    artkit::draw::closeUpBackdrop(g, {.wall = wall,
+                                      .wallEdge = wall,
+                                      .floorY = 330,
+                                      .floorTop = floor,
+                                      .floorBottom = floor,
+                                      .rim = 3,
+                                      .width = 706,
+                                      .height = 440});
 }
 
 uint32_t ballColor(int n) {
