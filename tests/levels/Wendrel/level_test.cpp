@@ -236,5 +236,77 @@ TEST_F(WendrelLevel, TheCluePanelsWaitForTheirClues) {
     EXPECT_TRUE(data().flag("puzzlesolved7"));
 }
 
+TEST_F(WendrelLevel, ScenesShownAgainRebuildFromTheirFlags) {
+    struct Case {
+        std::vector<const char*> flags;
+        const char* label;
+        const char* clip;
+        int frame;
+        const char* hidden;  // a child that the flags hide, if any
+    };
+    const Case cases[] = {
+        {{"allball_hitted", "anim_over0"}, "zoom1", "puzMc", 2, ""},
+        {{"allbutton_hitted", "puzzlepiece_taken"}, "zoom16", "bmc", 17, "bmc.pt15"},
+        {{"key_hitted1"}, "zoom19", "doorMc", 35, ""},
+        {{"allball_hitted", "puzzlesolved3", "puzzlepiece_hitted", "anim_over1"},
+         "zoom17",
+         "pmc",
+         2,
+         ""},
+        {{"allredbutton_hitted", "redbutton_hitted1", "redbutton_hitted2", "puzzlesolved4"},
+         "zoom26",
+         "rmc",
+         2,
+         ""},
+        {{"puzzlesolved6", "redbutton_taken1"}, "zoom24", "panel24", 20, "panel24.pt18"},
+        {{"puzzlesolved1"}, "zoom21", "memory", 30, ""},
+    };
+    for (const auto& c : cases) {
+        data().resets();
+        for (const char* f : c.flags) data().setFlag(f);
+        show("main1");
+        show(c.label);
+        EXPECT_EQ(frameOf(c.clip), c.frame) << c.label;
+        if (*c.hidden) {
+            EXPECT_FALSE(d.get(std::string("gameMc.") + c.hidden).visible()) << c.label;
+        }
+    }
+    EXPECT_TRUE(d.get("gameMc.memory.pt20").visible()) << "the colour wheel is offered again";
+}
+
+TEST_F(WendrelLevel, TheSecondButtonPlacedFirstTakesTheFirstSocket) {
+    give(14, "button_taken2");
+    give(13, "button_taken1");
+    show("zoom16");
+    p.use(14, "bmc.bhit");
+    EXPECT_TRUE(data().flag("button_hitted1"));
+    EXPECT_FALSE(data().flag("button_hitted2"));
+    EXPECT_EQ(frameOf("bmc.b1"), 15);
+    EXPECT_EQ(frameOf("bmc.b2"), 1);
+    p.use(13, "bmc.bhit");
+    EXPECT_TRUE(data().flag("allbutton_hitted"));
+    d.advance(1500);
+    EXPECT_EQ(frameOf("bmc"), 17);
+    EXPECT_TRUE(d.get("gameMc.bmc.pt15").visible());
+}
+
+TEST_F(WendrelLevel, AMachineLeftBeforeItsDelaysStartsOnTheNextVisit) {
+    for (int k = 1; k <= 11; ++k) data().setFlag("ball_hitted" + std::to_string(k));
+    give(5, "ball_taken5");
+    show("zoom1");
+    p.use(5, "puzMc.bhit");
+    EXPECT_TRUE(data().flag("allball_hitted"));
+    d.click("gameMc.downbtn");  // before the 300 ms step
+    d.advance(1500);
+    EXPECT_EQ(p.label(), "main2");
+    EXPECT_FALSE(data().flag("anim_over0")) << "nothing played while away";
+    d.click("gameMc.zoom1");
+    d.frames(2);
+    EXPECT_EQ(frameOf("puzMc"), 2);
+    EXPECT_GT(frameOf("puzMc.funnelMc"), 1) << "phase 0 starts by itself";
+    p.settle(5000);
+    EXPECT_TRUE(data().flag("anim_over0"));
+}
+
 }  // namespace
 }  // namespace wendrel_test
