@@ -332,4 +332,25 @@ void pausedCard(rt::Graphics& g) {
     centredText(g, "Paused", 400, 180, 36, pal::paper);
 }
 
+void leverSwitch(rt::Graphics& g, double w, double h, bool up, const std::string& caption,
+                 uint32_t color) {
+    g.lineStyle(2, pal::ink);
+    g.beginFill(color);
+    g.drawRoundRect(0, 0, w, h, 6);
+    g.endFill();
+    // the slot, and the lever standing at its top or bottom end
+    const double slotTop = h * 0.12, slotBottom = h * 0.62, cx = w / 2;
+    g.lineStyle(1.5, pal::ink);
+    g.beginFill(pal::black, 0.7);
+    g.drawRoundRect(cx - 5, slotTop, 10, slotBottom - slotTop, 5);
+    g.endFill();
+    const double knobY = up ? slotTop + 6 : slotBottom - 6;
+    g.lineStyle(2, pal::ink);
+    g.beginFill(up ? pal::brassLight : pal::stone);
+    g.drawCircle(cx, knobY, w * 0.26);
+    g.endFill();
+    g.lineStyle(0);
+    centredText(g, caption, cx, (slotBottom + h) / 2, h * 0.2, pal::white);
+}
+
 }  // namespace artkit::controls

@@ -15,8 +15,11 @@ BoardItem::BoardItem(std::string name, const Drawing& draw) : rt::Clip(1) {
 }
 
 InventoryBoard::InventoryBoard(const std::vector<BoardItemArt>& items, BoardVariant variant,
-                               std::vector<HoverName> hoverNames)
-    : rt::Clip(1), variant_(variant), hoverNames_(std::move(hoverNames)) {
+                               std::vector<HoverName> hoverNames, bool namedByItem)
+    : rt::Clip(1),
+      variant_(variant),
+      hoverNames_(std::move(hoverNames)),
+      namedByItem_(namedByItem) {
     std::vector<rt::Point> places;
     for (const auto& item : items) places.push_back({item.x, item.y});
     artkit::timeline::boardStrip(graphics(), kWidth, kHeight, places);
@@ -38,18 +41,19 @@ void InventoryBoard::wireHoverNames() {
         auto* lt = locked ? controllerOf(static_cast<InventoryBoard*>(locked.get())) : nullptr;
         return lt ? lt->child<rt::TextField>("disptxt") : nullptr;
     };
-    // The handlers are numbered in the list's order: fun_over1, fun_out1, ...
+    // Handlers numbered in the list's order (fun_over1, fun_out1, ...) or named by item.
     for (size_t i = 0; i < hoverNames_.size(); ++i) {
         const auto& h = hoverNames_[i];
         auto* it = item(h.item);
         if (!it) continue;
         if (variant_ == BoardVariant::Hover) it->setHandCursor(true);
-        const std::string n = std::to_string(i + 1);
-        it->addEventListener(rt::ev::rollOver, "fun_over" + n,
-                             [disptxt, name = h.display](rt::Event&) {
-                                 if (auto* t = disptxt()) t->setText(name);
-                             });
-        it->addEventListener(rt::ev::rollOut, "fun_out" + n, [disptxt](rt::Event&) {
+        const std::string over =
+            namedByItem_ ? h.item + "_over" : "fun_over" + std::to_string(i + 1);
+        const std::string out = namedByItem_ ? h.item + "_out" : "fun_out" + std::to_string(i + 1);
+        it->addEventListener(rt::ev::rollOver, over, [disptxt, name = h.display](rt::Event&) {
+            if (auto* t = disptxt()) t->setText(name);
+        });
+        it->addEventListener(rt::ev::rollOut, out, [disptxt](rt::Event&) {
             if (auto* t = disptxt()) t->setText("");
         });
     }

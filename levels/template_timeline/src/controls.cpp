@@ -63,8 +63,9 @@ void LevelTimeline::placeControls(const LevelContent& content) {
     const int g0 = kMainFrame, g1 = lastGameFrame_;
     placeOnFrames(
         g0, g1, "board",
-        [items = content.board, variant = rules_.variants.board, names = rules_.hoverNames] {
-            return rt::make<InventoryBoard>(items, variant, names);
+        [items = content.board, variant = rules_.variants.board, names = rules_.hoverNames,
+         named = rules_.variants.hoverNamedByItem] {
+            return rt::make<InventoryBoard>(items, variant, names, named);
         },
         InventoryBoard::kX, InventoryBoard::kY);
     if (rules_.variants.board != BoardVariant::Inventory) {

@@ -18,6 +18,11 @@ void LevelTimeline::fun_drag(rt::Event& e) {
             std::find(view.items.begin(), view.items.end(), item->name()) != view.items.end();
         if (mine && currentLabel() != view.label) switchToView(view, *item);
     }
+    // A view that ends the level at once takes the board with it: nothing is left to drag.
+    if (!item->stage()) {
+        objmc.reset();
+        return;
+    }
     item->startDrag(true);
 }
 

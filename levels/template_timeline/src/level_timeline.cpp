@@ -287,11 +287,18 @@ void LevelTimeline::btn_click_fun(rt::Event& e) {
     if (!hotspot || hotspot->name().size() <= 3) return;
     std::string n = hotspot->name().substr(3);
     // The way down from a close-up leads back to the page it was opened from.
-    if (pageNumber(currentLabel(), rules_.layout.pages)) bg_frame = currentFrame();
+    if (pageNumber(currentLabel(), rules_.layout.pages)) {
+        zoom_status = true;
+        bg_frame = currentFrame();
+    } else {
+        zoom_status = false;
+        zoom_frame = currentFrame();
+    }
     gotoAndStop("z" + n);
 }
 
 void LevelTimeline::fun_down(rt::Event&) {
+    zoom_status = !zoom_status;
     gotoAndStop(bg_frame);
 }
 

@@ -9,7 +9,10 @@ namespace timeline {
 
 void LevelTimeline::newGame() {
     timerCount = 0;
+    zoom_status = false;
     bg_frame = 1;
+    zoom_frame = 1;
+    pausevar = false;
     for (auto& [name, frame] : returnFields_) frame = 1;
     flags_.clearAll();  // the close locks close_ban<N> are flags of the level too
     // A drag still held from the last game ends here, so no field keeps an old board item.

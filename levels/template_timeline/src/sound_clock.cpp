@@ -71,6 +71,7 @@ void LevelTimeline::playSound(rt::Event&) {
 
 void LevelTimeline::pauseGame(rt::Event&) {
     rt::trace("pause");
+    pausevar = true;
     if (auto* overlay = instance("pauseMc")) overlay->gotoAndStop(2);
     if (rules_.variants.sound == SoundVariant::MutingPause) {
         setVolume(0);

@@ -48,6 +48,10 @@ void wheel(rt::Graphics& g, double w, double h, const std::string& value, const 
 
 // The stage 800 x 404 darkened, with a framed panel at (x, y) for an item view's picture.
 void viewPanel(rt::Graphics& g, double x, double y, double w, double h);
+// A lever switch w x h in a plate of the lock's colour: the lever up or down, and the caption of
+// that position under it.
+void leverSwitch(rt::Graphics& g, double w, double h, bool up, const std::string& caption,
+                 uint32_t color);
 // The paused state of the overlay: the whole stage dimmed, a card with "Paused".
 void pausedCard(rt::Graphics& g);
 

@@ -12,6 +12,7 @@ using controls::boardStrip;
 using controls::closeButton;
 using controls::downArrow;
 using controls::hotspot;
+using controls::leverSwitch;
 using controls::musicFace;
 using controls::pauseButton;
 using controls::pausedCard;

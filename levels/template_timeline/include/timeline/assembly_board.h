@@ -26,6 +26,8 @@ struct AssemblyBoardRow {
     std::vector<BoardPart> parts;
     int finalFrame = 2;
     Reward reward;
+    std::vector<std::string> setsAtEnd;  // a clue flag set on the completed frame
+    std::string clearsAtEnd;             // the view's close lock, freed on the completed frame
     Animation draw;
 };
 

@@ -54,13 +54,14 @@ class InventoryBoard : public rt::Clip {
     static constexpr double kX = 0, kY = 404, kWidth = 800, kHeight = 76;
 
     InventoryBoard(const std::vector<BoardItemArt>& items, BoardVariant variant,
-                   std::vector<HoverName> hoverNames);
+                   std::vector<HoverName> hoverNames, bool namedByItem = false);
     BoardItem* item(std::string_view name) const;
 
   private:
     void wireHoverNames();
     BoardVariant variant_;
     std::vector<HoverName> hoverNames_;
+    bool namedByItem_;
 };
 
 }  // namespace timeline

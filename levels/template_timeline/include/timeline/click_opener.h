@@ -20,6 +20,8 @@ struct ClickOpenerRow {
     Reward reward;
     std::vector<std::string> setsAtEnd;  // a clue flag set on the final frame
     std::string handler = "openFun";     // the name of its click handler
+    bool keepsHand = false;              // the opened clip shows the hand until its scene is left
+    bool stopsAtEnd = true;  // false: the final frame plays on and wraps back to frame 1
     Animation draw;
 };
 

@@ -18,6 +18,8 @@ struct EndingClipRow {
     // Non-empty: frame 1 hides the clip while this flag is false, and once it is true sends the
     // clip to its label `end` on the last frame (a return after the ending has begun).
     std::string shownFlag;
+    // Non-empty: frame 1 waits, and once this flag is true goes to `end` (the ending began before).
+    std::string doneFlag;
     Animation draw;
 };
 

@@ -76,7 +76,12 @@ class LevelTimeline : public rt::Clip {
     int returnFrame(std::string_view field) const;
     void setReturnFrame(std::string_view field, int frame);
 
+    // CloseUpReturn: a hotspot on a page sets zoom_status and bg_frame, elsewhere it clears
+    // zoom_status and keeps zoom_frame; down flips zoom_status and always returns to bg_frame.
+    bool zoom_status = false;
     int bg_frame = 1;
+    int zoom_frame = 1;
+    bool pausevar = false;  // set by the pause button; the clock does not read it
     std::vector<rt::Ref<BoardItem>> objarr;
     rt::Ref<BoardItem> objmc;
     int timerCount = 0;

@@ -15,6 +15,8 @@ enum class BoardVariant { Inventory, Hover, HoverNoHand };
 struct Variants {
     SoundVariant sound = SoundVariant::MutingPause;
     BoardVariant board = BoardVariant::Inventory;
+    // Hover handlers named after their item (`b1_over`, `b1_out`) rather than numbered.
+    bool hoverNamedByItem = false;
 };
 
 struct ExitScene {

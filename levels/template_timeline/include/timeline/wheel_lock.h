@@ -12,10 +12,14 @@
 
 namespace timeline {
 
+// How a lock's controls look: number wheels, or switches (frame 1 down, frame 2 up).
+enum class ControlStyle { Wheel, Switch };
+
 // A wheel: its current frame is its position; frame n shows the n-th face.
 class Wheel : public rt::Clip {
   public:
-    Wheel(const std::vector<std::string>& faces, uint32_t color, double w, double h);
+    Wheel(const std::vector<std::string>& faces, uint32_t color, double w, double h,
+          ControlStyle style = ControlStyle::Wheel);
     // The next position; from the last back to the first.
     void turn();
 };
@@ -32,6 +36,8 @@ struct WheelLockRow {
     Reward reward;
     std::vector<std::string> consumesOnSolve;  // ConsumeInClip at the solve
     std::vector<std::string> faces;            // what each wheel frame shows
+    std::string control = "c";                 // the controls' names: c1 .. cN, or q1 .. qN
+    ControlStyle style = ControlStyle::Wheel;
     uint32_t color = 0;
     double wheelX = 0, wheelY = 0, wheelW = 44, wheelH = 84, wheelGap = 8;
     Animation draw;

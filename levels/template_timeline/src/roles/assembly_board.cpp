@@ -32,6 +32,8 @@ AssemblyBoard::AssemblyBoard(AssemblyBoardRow row)
     });
     addFrameScript(row_.finalFrame, [this] {
         stop();
+        if (!row_.clearsAtEnd.empty()) setFlag(row_.clearsAtEnd, false);
+        for (const auto& f : row_.setsAtEnd) setFlag(f, true);
         offerReward(*this, row_.reward);
     });
 }
@@ -43,6 +45,8 @@ RoleFacts facts(const AssemblyBoardRow& row) {
         f.children.push_back(part.name);
         f.items.push_back(part.name);
     }
+    f.flags.insert(f.flags.end(), row.setsAtEnd.begin(), row.setsAtEnd.end());
+    if (!row.clearsAtEnd.empty()) f.flags.push_back(row.clearsAtEnd);
     f.add(row.reward);
     return f;
 }

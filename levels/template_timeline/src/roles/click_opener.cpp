@@ -16,7 +16,7 @@ ClickOpener::ClickOpener(ClickOpenerRow row) : RoleClip(row.finalFrame), row_(st
         addEventListener(rt::ev::click, row_.handler, bindSelf(&ClickOpener::openFun));
     });
     addFrameScript(row_.finalFrame, [this] {
-        stop();
+        if (row_.stopsAtEnd) stop();
         for (const auto& f : row_.setsAtEnd) setFlag(f, true);
         offerReward(*this, row_.reward);
     });
@@ -24,7 +24,7 @@ ClickOpener::ClickOpener(ClickOpenerRow row) : RoleClip(row.finalFrame), row_(st
 
 void ClickOpener::openFun(rt::Event&) {
     setFlag(row_.openFlag, true);
-    setHandCursor(false);
+    if (!row_.keepsHand) setHandCursor(false);
     removeEventListener(rt::ev::click, row_.handler);
     gotoAndPlay(2);
 }

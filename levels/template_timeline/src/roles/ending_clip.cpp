@@ -13,6 +13,12 @@ EndingClip::EndingClip(EndingClipRow row) : RoleClip(row.lastFrame), row_(std::m
             else
                 setVisible(false);
         });
+    } else if (!row_.doneFlag.empty()) {
+        addLabel(row_.lastFrame, "end");
+        addFrameScript(1, [this] {
+            stop();
+            if (flag(row_.doneFlag)) gotoAndStop("end");
+        });
     } else if (row_.waits) {
         addFrameScript(1, [this] { stop(); });
     }
@@ -26,6 +32,7 @@ EndingClip::EndingClip(EndingClipRow row) : RoleClip(row.lastFrame), row_(std::m
 RoleFacts facts(const EndingClipRow& row) {
     RoleFacts f;
     if (!row.shownFlag.empty()) f.flags.push_back(row.shownFlag);
+    if (!row.doneFlag.empty()) f.flags.push_back(row.doneFlag);
     return f;
 }
 

@@ -25,11 +25,15 @@ std::vector<int> wheelFrames(const std::vector<std::string>& faces, std::string_
     return frames;
 }
 
-Wheel::Wheel(const std::vector<std::string>& faces, uint32_t color, double w, double h)
+Wheel::Wheel(const std::vector<std::string>& faces, uint32_t color, double w, double h,
+             ControlStyle style)
     : rt::Clip(std::max<int>(1, static_cast<int>(faces.size()))) {
     for (size_t i = 0; i < faces.size(); ++i) {
         rt::Graphics g;
-        artkit::timeline::wheel(g, w, h, faces[i], faces[(i + 1) % faces.size()], color);
+        if (style == ControlStyle::Switch)
+            artkit::timeline::leverSwitch(g, w, h, i % 2 == 1, faces[i], color);
+        else
+            artkit::timeline::wheel(g, w, h, faces[i], faces[(i + 1) % faces.size()], color);
         placeArt(static_cast<int>(i) + 1, static_cast<int>(i) + 1, std::move(g));
     }
     setHandCursor(true);
@@ -47,14 +51,14 @@ WheelLock::WheelLock(WheelLockRow row) : RoleClip(row.finalFrame), row_(std::mov
     placeAnimation(*this, row_.finalFrame, row_.draw);
     for (size_t i = 0; i < row_.answer.size(); ++i) {
         double x = row_.wheelX + static_cast<double>(i) * (row_.wheelW + row_.wheelGap);
-        place({.name = "c" + std::to_string(i + 1),
-               .from = 1,
-               .to = 1,
-               .x = x,
-               .y = row_.wheelY,
-               .make = [faces = row_.faces, color = row_.color, w = row_.wheelW, h = row_.wheelH] {
-                   return rt::make<Wheel>(faces, color, w, h);
-               }});
+        place(
+            {.name = row_.control + std::to_string(i + 1),
+             .from = 1,
+             .to = 1,
+             .x = x,
+             .y = row_.wheelY,
+             .make = [faces = row_.faces, color = row_.color, w = row_.wheelW, h = row_.wheelH,
+                      style = row_.style] { return rt::make<Wheel>(faces, color, w, h, style); }});
     }
     placeReward(*this, row_.finalFrame, row_.reward);
     addLabel(row_.finalFrame, "end");
@@ -66,7 +70,7 @@ WheelLock::WheelLock(WheelLockRow row) : RoleClip(row.finalFrame), row_(std::mov
             return;
         }
         for (size_t i = 0; i < row_.answer.size(); ++i)
-            if (auto* wheel = child<Wheel>("c" + std::to_string(i + 1)))
+            if (auto* wheel = child<Wheel>(row_.control + std::to_string(i + 1)))
                 wheel->addEventListener(rt::ev::click, "fun_click1",
                                         bindSelf(&WheelLock::fun_click1));
         setHandCursor(true);
@@ -84,7 +88,7 @@ void WheelLock::fun_click1(rt::Event& e) {
     wheel->turn();
     if (!lt->flags().all(row_.gates)) return;
     for (size_t i = 0; i < row_.answer.size(); ++i) {
-        auto* w = child<Wheel>("c" + std::to_string(i + 1));
+        auto* w = child<Wheel>(row_.control + std::to_string(i + 1));
         if (!w || w->currentFrame() != row_.answer[i]) return;
     }
     for (const auto& f : row_.solved) lt->setFlag(f, true);
@@ -98,7 +102,7 @@ RoleFacts facts(const WheelLockRow& row) {
     RoleFacts f{.flags = row.gates, .items = row.consumesOnSolve};
     f.flags.insert(f.flags.end(), row.solved.begin(), row.solved.end());
     for (size_t i = 0; i < row.answer.size(); ++i)
-        f.children.push_back("c" + std::to_string(i + 1));
+        f.children.push_back(row.control + std::to_string(i + 1));
     f.add(row.reward);
     return f;
 }
