@@ -28,6 +28,7 @@ struct AssemblyBoardRow {
     Reward reward;
     std::vector<std::string> setsAtEnd;  // a clue flag set on the completed frame
     std::string clearsAtEnd;             // the view's close lock, freed on the completed frame
+    bool partsOnCompleted = true;        // false: the completed frame draws the whole by itself
     Animation draw;
 };
 

@@ -8,7 +8,7 @@ AssemblyBoard::AssemblyBoard(AssemblyBoardRow row)
     for (const auto& part : row_.parts)
         place({.name = part.name,
                .from = 1,
-               .to = row_.finalFrame,
+               .to = row_.partsOnCompleted ? row_.finalFrame : row_.finalFrame - 1,
                .x = part.x,
                .y = part.y,
                .make = [part] {
