@@ -1,0 +1,64 @@
+// Seeded random pointer input on Ambrell; the board's invariants hold after every event.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <stdexcept>
+
+#include "ambrell_support.h"
+#include "art.h"
+#include "rt/container.h"
+#include "timeline_board_check.h"
+
+namespace {
+
+using namespace ambrell_test;
+using rt::testing::Driver;
+
+// Containers and the item their final frame offers.
+const std::pair<const char*, const char*> kRewards[] = {
+    {"box1", "b1"},        {"box2", "clock"},   {"box3", "b2"},     {"box4", "csm"},
+    {"box5", "book"},      {"pink", "bucket"},  {"switchlock", "handle"}, {"lock3", "coloru"},
+    {"lock4", "p1"},       {"lock5", "p2"},     {"lock6", "hammer"}, {"piecelock", "screw"},
+    {"inbo1", "bar"},      {"locker", "gold"},  {"fire", "key"}};
+
+class Watcher : public timeline_test::LevelView {
+  public:
+    using LevelView::LevelView;
+
+    void check() {
+        rt::DisplayObject* dragged = d_.stage().dragged();
+        rt::Container* b = board();
+        ASSERT_NO_FATAL_FAILURE(timeline_test::checkDrag(d_, b));
+        if (!b) return;
+        ASSERT_NO_FATAL_FAILURE(timeline_test::checkHomes(*b, kItems, ambrell::art::kBoardX0,
+                                                          ambrell::art::kBoardStep,
+                                                          ambrell::art::kBoardY, dragged));
+        timeline_test::checkRewards(level(), *b, kRewards);
+        // The unused paper scrap never comes onto the board.
+        EXPECT_FALSE(b->getChildByName("piece")->visible());
+        if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
+    }
+};
+
+void run(unsigned seed, int events, bool midGame) {
+    Driver d;
+    d.load(kModule);
+    Watcher w(d);
+    if (midGame) {
+        d.click("play_btn");
+        playThrough(
+            d, [&] { return w.label(); }, "z13");
+    }
+    std::cerr << "ambrell random input: seed " << seed << "\n";
+    EXPECT_EQ(timeline_test::randomWalk(d, seed, events, w), events);
+    timeline_test::expectNoTrace(d, {"unknown flag", "unknown return field"});
+}
+
+TEST(AmbrellRandomInput, BoardInvariantsHoldFromTheTitle) {
+    run(20261229, 3000, false);
+}
+TEST(AmbrellRandomInput, BoardInvariantsHoldNearTheEnd) {
+    for (unsigned seed : {7u, 8u}) run(seed, 2000, true);
+}
+
+}  // namespace
