@@ -15,9 +15,9 @@ namespace ambrell_test {
 
 inline constexpr const char* kModule = "Tarnwick - 07.pak";
 
-inline const std::vector<std::string> kItems{"b1",   "clock", "b2",    "handle", "screw", "csm",
-                                             "coloru", "p1",  "book",  "p2",     "piece", "hammer",
-                                             "bar",  "gold",  "bucket", "key"};
+inline const std::vector<std::string> kItems{
+    "b1",   "clock", "b2",    "handle", "screw", "csm",  "coloru", "p1",
+    "book", "p2",    "piece", "hammer", "bar",   "gold", "bucket", "key"};
 
 using timeline_test::enterCode;
 using timeline_test::shown;

@@ -16,10 +16,10 @@ using rt::testing::Driver;
 
 // Containers and the item their final frame offers.
 const std::pair<const char*, const char*> kRewards[] = {
-    {"box1", "b1"},        {"box2", "clock"},   {"box3", "b2"},     {"box4", "csm"},
-    {"box5", "book"},      {"pink", "bucket"},  {"switchlock", "handle"}, {"lock3", "coloru"},
-    {"lock4", "p1"},       {"lock5", "p2"},     {"lock6", "hammer"}, {"piecelock", "screw"},
-    {"inbo1", "bar"},      {"locker", "gold"},  {"fire", "key"}};
+    {"box1", "b1"},   {"box2", "clock"},  {"box3", "b2"},           {"box4", "csm"},
+    {"box5", "book"}, {"pink", "bucket"}, {"switchlock", "handle"}, {"lock3", "coloru"},
+    {"lock4", "p1"},  {"lock5", "p2"},    {"lock6", "hammer"},      {"piecelock", "screw"},
+    {"inbo1", "bar"}, {"locker", "gold"}, {"fire", "key"}};
 
 class Watcher : public timeline_test::LevelView {
   public:

@@ -13,7 +13,8 @@ class AmbrellWalkthrough : public timeline_test::Walkthrough {
     // With AMBRELL_SNAPSHOTS set, scenes are written there as PNG files.
     AmbrellWalkthrough()
         : Walkthrough(kModule, "AMBRELL_SNAPSHOTS",
-                      {"unknown flag", "unknown label", "unknown return field", "missing", "no "}) {}
+                      {"unknown flag", "unknown label", "unknown return field", "missing", "no "}) {
+    }
 };
 
 TEST_F(AmbrellWalkthrough, PlaysFromTheTitleToTheEndAndAgain) {
