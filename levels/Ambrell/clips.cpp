@@ -1,5 +1,13 @@
 #include "clips.h"
 
+#include <timeline/assembly_board.h>
+#include <timeline/click_opener.h>
+#include <timeline/ending_clip.h>
+#include <timeline/placed.h>
+#include <timeline/stepped_target.h>
+#include <timeline/use_target.h>
+#include <timeline/wheel_lock.h>
+
 #include "answers.h"
 #include "art.h"
 
@@ -49,24 +57,24 @@ WheelLockRow switchLock() {
     return row;
 }
 
-const std::vector<In<WheelLockRow>> kLocks{
-    {"z3", 400, 200, switchLock()},
-    {"z6", 400, 200,
-     lock("lock3", {"clue3_seen"}, answers::kClue3, {"clue3_apply"}, 17, "coloru", {"csm"},
-          art::kLock3, "red lock")},
-    {"z7", 400, 200,
-     lock("lock4", {"clue4_seen"}, answers::kClue4, {"clue4_apply"}, 17, "p1", {"coloru"},
-          art::kLock4, "blue lock")},
-    {"z9", 400, 200,
-     lock("lock5", {"clue5_seen"}, answers::kClue5, {"clue5_apply"}, 16, "p2", {"book"},
-          art::kLock5, "green lock")},
-    {"z10", 400, 200,
-     lock("lock6", {"clue6_seen"}, answers::kClue6, {"clue6_apply"}, 17, "hammer", {"p1", "p2"},
-          art::kLock6, "purple lock")},
-    {"z12", 400, 200,
-     lock("piecelock", {"clues1_seen", "clues2_seen", "clues3_seen", "clues4_seen"},
-          answers::kPieces, {"clues1_apply", "clues2_apply", "clues3_apply", "clues4_apply"}, 17,
-          "screw", {}, art::kPieceLock, "orange lock")},
+const std::vector<Placed<WheelLockRow>> kLocks{
+    {.on = "z3", .row = switchLock()},
+    {.on = "z6",
+     .row = lock("lock3", {"clue3_seen"}, answers::kClue3, {"clue3_apply"}, 17, "coloru", {"csm"},
+                 art::kLock3, "red lock")},
+    {.on = "z7",
+     .row = lock("lock4", {"clue4_seen"}, answers::kClue4, {"clue4_apply"}, 17, "p1", {"coloru"},
+                 art::kLock4, "blue lock")},
+    {.on = "z9",
+     .row = lock("lock5", {"clue5_seen"}, answers::kClue5, {"clue5_apply"}, 16, "p2", {"book"},
+                 art::kLock5, "green lock")},
+    {.on = "z10",
+     .row = lock("lock6", {"clue6_seen"}, answers::kClue6, {"clue6_apply"}, 17, "hammer",
+                 {"p1", "p2"}, art::kLock6, "purple lock")},
+    {.on = "z12",
+     .row = lock("piecelock", {"clues1_seen", "clues2_seen", "clues3_seen", "clues4_seen"},
+                 answers::kPieces, {"clues1_apply", "clues2_apply", "clues3_apply", "clues4_apply"},
+                 17, "screw", {}, art::kPieceLock, "orange lock")},
 };
 
 ClickOpenerRow chest(const std::string& name, int finalFrame, const std::string& item,
@@ -102,18 +110,18 @@ const ClickOpenerRow kBook{.name = "book",
                            .stopsAtEnd = false,
                            .draw = art::book};
 
-const std::vector<In<ClickOpenerRow>> kOpeners{
-    {"z1", 400, 210, chest("box1", 11, "b1", 0x8E5B2E, "1")},
-    {"z2", 400, 210, chest("box2", 14, "clock", 0x5C6B73, "2")},
-    {"z4", 400, 210, chest("box3", 11, "b2", 0x8E5B2E, "3")},
-    {"z5", 300, 210, chest("box4", 16, "csm", 0x6B4226, "4")},
-    {"z8", 300, 210, chest("box5", 16, "book", 0x3D5A80, "5")},
-    {"z14", 300, 210, chest("pink", 16, "bucket", 0xE68FAC, "")},
-    {"z5", 580, 200, piece(1)},
-    {"z8", 580, 200, piece(2)},
-    {"z11", 400, 200, piece(3)},
-    {"z14", 580, 200, piece(4)},
-    {"z19", 400, 215, kBook},
+const std::vector<Placed<ClickOpenerRow>> kOpeners{
+    {.on = "z1", .at = {400, 210}, .row = chest("box1", 11, "b1", 0x8E5B2E, "1")},
+    {.on = "z2", .at = {400, 210}, .row = chest("box2", 14, "clock", 0x5C6B73, "2")},
+    {.on = "z4", .at = {400, 210}, .row = chest("box3", 11, "b2", 0x8E5B2E, "3")},
+    {.on = "z5", .at = {300, 210}, .row = chest("box4", 16, "csm", 0x6B4226, "4")},
+    {.on = "z8", .at = {300, 210}, .row = chest("box5", 16, "book", 0x3D5A80, "5")},
+    {.on = "z14", .at = {300, 210}, .row = chest("pink", 16, "bucket", 0xE68FAC, "")},
+    {.on = "z5", .at = {580, 200}, .row = piece(1)},
+    {.on = "z8", .at = {580, 200}, .row = piece(2)},
+    {.on = "z11", .row = piece(3)},
+    {.on = "z14", .at = {580, 200}, .row = piece(4)},
+    {.on = "z19", .at = {400, 215}, .row = kBook},
 };
 
 StopControl press(std::string child, std::string flag, int playFrom) {
@@ -174,50 +182,51 @@ const SteppedTargetRow kLocker{
     .reward = reward("gold", 0, 30, 1.6, "fun_gold"),
     .draw = art::locker};
 
-const std::vector<In<SteppedTargetRow>> kStepped{{"z16", 400, 215, kClock},
-                                                 {"z13", 400, 200, kLocker}};
+const std::vector<Placed<SteppedTargetRow>> kStepped{{.on = "z16", .at = {400, 215}, .row = kClock},
+                                                     {.on = "z13", .row = kLocker}};
 
-const std::vector<In<AssemblyBoardRow>> kAssemblies{
-    {"z20",
-     400,
-     220,
-     {.name = "inbo",
-      .letter = "p",
-      .parts =
-          {{.name = "p1", .x = -62, .y = 0, .draw = [](rt::Graphics& g) { art::tornPaper(g, 1); }},
-           {.name = "p2", .x = 62, .y = 0, .draw = [](rt::Graphics& g) { art::tornPaper(g, 2); }}},
-      .finalFrame = 2,
-      .setsAtEnd = {"clue6_seen"},
-      .clearsAtEnd = "close_ban4",
-      .partsOnCompleted = false,
-      .draw = art::paperBoard}},
-    {"z21",
-     400,
-     220,
-     {.name = "inbo1",
-      .letter = "h",
-      .parts = {{.name = "handle", .x = -70, .y = 0, .scale = 2, .draw = art::handle},
-                {.name = "hammer", .x = 80, .y = -40, .scale = 2, .draw = art::hammerHead}},
-      .finalFrame = 2,
-      .reward = {.item = "bar",
-                 .scale = 3,
-                 .draw = art::hammer,
-                 .clearsLock = "close_ban5",
-                 .handler = "fun_bar"},
-      .partsOnCompleted = false,
-      .draw = art::hammerBoard}},
+const std::vector<Placed<AssemblyBoardRow>> kAssemblies{
+    {.on = "z20",
+     .at = {400, 220},
+     .row = {.name = "inbo",
+             .letter = "p",
+             .parts = {{.name = "p1",
+                        .x = -62,
+                        .y = 0,
+                        .draw = [](rt::Graphics& g) { art::tornPaper(g, 1); }},
+                       {.name = "p2",
+                        .x = 62,
+                        .y = 0,
+                        .draw = [](rt::Graphics& g) { art::tornPaper(g, 2); }}},
+             .finalFrame = 2,
+             .setsAtEnd = {"clue6_seen"},
+             .clearsAtEnd = "close_ban4",
+             .partsOnCompleted = false,
+             .draw = art::paperBoard}},
+    {.on = "z21",
+     .at = {400, 220},
+     .row = {.name = "inbo1",
+             .letter = "h",
+             .parts = {{.name = "handle", .x = -70, .y = 0, .scale = 2, .draw = art::handle},
+                       {.name = "hammer", .x = 80, .y = -40, .scale = 2, .draw = art::hammerHead}},
+             .finalFrame = 2,
+             .reward = {.item = "bar",
+                        .scale = 3,
+                        .draw = art::hammer,
+                        .clearsLock = "close_ban5",
+                        .handler = "fun_bar"},
+             .partsOnCompleted = false,
+             .draw = art::hammerBoard}},
 };
 
-const In<UseTargetRow> kFire{"z15",
-                             400,
-                             200,
-                             {.name = "fire",
-                              .doneFlag = "bucket_hitted",
-                              .finalFrame = 42,
-                              .reward = reward("key", 0, 40, 1.6, "fun_key"),
-                              .draw = art::fire}};
+const Placed<UseTargetRow> kFire{.on = "z15",
+                                 .row = {.name = "fire",
+                                         .doneFlag = "bucket_hitted",
+                                         .finalFrame = 42,
+                                         .reward = reward("key", 0, 40, 1.6, "fun_key"),
+                                         .draw = art::fire}};
 
-const In<EndingClipRow> kGold{
+const Placed<EndingClipRow> kGold{
     "z22",
     400,
     220,
@@ -225,23 +234,13 @@ const In<EndingClipRow> kGold{
 
 }  // namespace
 
-const std::vector<In<WheelLockRow>>& locks() {
-    return kLocks;
-}
-const std::vector<In<ClickOpenerRow>>& openers() {
-    return kOpeners;
-}
-const std::vector<In<SteppedTargetRow>>& steppedTargets() {
-    return kStepped;
-}
-const std::vector<In<AssemblyBoardRow>>& assemblies() {
-    return kAssemblies;
-}
-const In<UseTargetRow>& fire() {
-    return kFire;
-}
-const In<EndingClipRow>& gold() {
-    return kGold;
+void placeRoles(LevelTimeline& lt) {
+    place(lt, kLocks);
+    place(lt, kOpeners);
+    place(lt, kStepped);
+    place(lt, kAssemblies);
+    place(lt, kFire);
+    place(lt, kGold);
 }
 
 }  // namespace ambrell::clips

@@ -124,6 +124,9 @@ const LevelRules& rules() {
 LevelContent content() {
     return {.board = itemsInARow(kRules.objarr, art::kBoardX0, art::kBoardStep, art::kBoardY,
                                  art::itemDrawing),
+            .startScreen = art::startScreen,
+            .helpScreen = art::helpScreen,
+            .endScreen = art::endScreen,
             .placeScenes = placeScenes};
 }
 
