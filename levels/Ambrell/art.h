@@ -19,9 +19,6 @@ using artkit::draw::line;
 using artkit::draw::poly;
 using artkit::draw::text;
 
-// The board: sixteen places in a row.
-inline constexpr double kBoardX0 = 40, kBoardStep = 48, kBoardY = 40;
-
 // Lock colours: each clue is drawn in the colour of the lock it opens.
 inline constexpr uint32_t kSwitchLock = 0x34495E;
 inline constexpr uint32_t kLock3 = 0xC0392B;

@@ -2,6 +2,7 @@
 
 #include "art.h"
 #include "scenes.h"
+#include "shelf.h"
 
 namespace ambrell {
 
@@ -122,8 +123,7 @@ const LevelRules& rules() {
 }
 
 LevelContent content() {
-    return {.board = itemsInARow(kRules.objarr, art::kBoardX0, art::kBoardStep, art::kBoardY,
-                                 art::itemDrawing),
+    return {.board = itemsInARow(kRules.objarr, kBoardX0, kBoardStep, kBoardY, art::itemDrawing),
             .startScreen = art::startScreen,
             .helpScreen = art::helpScreen,
             .endScreen = art::endScreen,

@@ -55,8 +55,10 @@ inline void workClock(rt::testing::Driver& d) {
         if (shown(d, std::string("board.") + b)) d.drag(std::string("board.") + b, "clock");
 }
 
-// Plays a game from "page1" to the end screen; `stopAt` "z13" stops on page5 with screw, bar
-// and bucket held and every lock opened.
+// Plays a game from "page1" to the end screen. `stopAt` stops on the way: "p1" on page3 with
+// the handle and the first paper half held, "z21" with both parts just placed in the hammer
+// assembly, "z13" on page5 with screw, bar and bucket held, "z22" in the golden box's view with
+// the key held.
 inline void playThrough(rt::testing::Driver& d, const Label& label, const std::string& stopAt = "",
                         const Snap& snap = {}) {
     using namespace ambrell::answers;
@@ -134,6 +136,7 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     d.advance(700);
     d.click("lock4.p1");
     d.click("down");
+    if (stopAt == "p1") return;
     d.click("btn8");
     openAndTake(d, "box5", "book");
     d.click("s2");
@@ -169,6 +172,7 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     d.drag("board.hammer", "inbo1");
     d.drag("board.handle", "inbo1");
     look("whole");
+    if (stopAt == "z21") return;
     d.click("inbo1.bar");
     d.click("close_btn5");
     at("z10");
@@ -212,6 +216,7 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     d.click("board.gold");
     at("z22");
     look("gold");
+    if (stopAt == "z22") return;
     d.drag("board.key", "gold");
     d.advance(1200);
     look("opening");

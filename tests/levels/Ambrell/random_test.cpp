@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "ambrell_support.h"
-#include "art.h"
 #include "rt/container.h"
+#include "shelf.h"
 #include "timeline_board_check.h"
 
 namespace {
@@ -30,9 +30,8 @@ class Watcher : public timeline_test::LevelView {
         rt::Container* b = board();
         ASSERT_NO_FATAL_FAILURE(timeline_test::checkDrag(d_, b));
         if (!b) return;
-        ASSERT_NO_FATAL_FAILURE(timeline_test::checkHomes(*b, kItems, ambrell::art::kBoardX0,
-                                                          ambrell::art::kBoardStep,
-                                                          ambrell::art::kBoardY, dragged));
+        ASSERT_NO_FATAL_FAILURE(timeline_test::checkHomes(
+            *b, kItems, ambrell::kBoardX0, ambrell::kBoardStep, ambrell::kBoardY, dragged));
         timeline_test::checkRewards(level(), *b, kRewards);
         // The unused paper scrap never comes onto the board.
         EXPECT_FALSE(b->getChildByName("piece")->visible());
