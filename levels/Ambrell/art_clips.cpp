@@ -255,7 +255,7 @@ void goldOpening(rt::Graphics& g, int frame) {
     if (frame == 1) {
         disc(g, 0, 30, 12, pal::ink);
         box(g, -4, 30, 8, 30, pal::ink);
-        text(g, "locked", 0, 118, 18, pal::paper, true, 1);
+        text(g, "locked", 0, 118, 18, pal::ink, true, 1);
     }
     if (open >= 1) text(g, "It opens!", 0, 30, 36, pal::teal, true, 1);
 }
