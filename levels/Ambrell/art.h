@@ -61,7 +61,7 @@ void tornPaper(rt::Graphics& g, int part);
 // --- clip animations (centred on 0, 0) ---
 void lockSafe(rt::Graphics& g, int frame, int finalFrame, uint32_t color, const std::string& plate);
 void chest(rt::Graphics& g, int frame, int finalFrame, uint32_t color, const std::string& tag);
-void cluePiece(rt::Graphics& g, int frame, int wheel, int digitFrame);
+void cluePiece(rt::Graphics& g, int frame, int wheel, char digit);
 void book(rt::Graphics& g, int frame);
 void clockMechanism(rt::Graphics& g, int frame);
 void clockButton(rt::Graphics& g, const std::string& caption, uint32_t color);

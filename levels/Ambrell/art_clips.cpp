@@ -48,7 +48,7 @@ void chest(rt::Graphics& g, int frame, int finalFrame, uint32_t color, const std
     }
 }
 
-void cluePiece(rt::Graphics& g, int frame, int wheel, int digitFrame) {
+void cluePiece(rt::Graphics& g, int frame, int wheel, char digit) {
     if (frame == 1) {
         poly(g, {{-50, -40}, {48, -50}, {56, 40}, {-42, 50}}, pal::paper, pal::ink, 3);
         line(g, {{0, -45}, {6, 45}}, pal::stone, 2);
@@ -60,12 +60,15 @@ void cluePiece(rt::Graphics& g, int frame, int wheel, int digitFrame) {
     box(g, -w / 2, -h / 2, w, h, pal::paper, pal::ink, 3, 4);
     if (frame < 11) return;
     text(g, "orange lock", 0, -66, 18, kPieceLock, true, 1);
+    // The piece's digit in its wheel's box, a dash in the others, the wheels' numbers under them.
     for (int i = 1; i <= 4; ++i) {
         const double x = -86 + (i - 1) * 44.0;
         box(g, x, -30, 40, 50, i == wheel ? pal::white : pal::paper, kPieceLock, 3, 5);
-        text(g, i == wheel ? answers::digit(digitFrame) : "", x + 20, -22, 30, pal::ink, true, 1);
-        text(g, std::to_string(i), x + 20, 26, 14, pal::stoneDark, false, 1);
+        text(g, i == wheel ? std::string(1, digit) : "-", x + 20, -22, 30,
+             i == wheel ? pal::ink : pal::stone, true, 1);
     }
+    for (int i = 1; i <= 4; ++i)
+        text(g, std::to_string(i), -66 + (i - 1) * 44.0, 26, 14, pal::stoneDark, false, 1);
     text(g, "wheel", 0, 44, 14, pal::stoneDark, false, 1);
 }
 
@@ -86,7 +89,7 @@ void book(rt::Graphics& g, int frame) {
     box(g, 0, -115, 160, 230, pal::paper, pal::ink, 3, 4);
     text(g, "For the", -80, -80, 22, kLock5, true, 1);
     text(g, "green lock", -80, -50, 22, kLock5, true, 1);
-    const std::string code = answers::code(answers::kClue5);
+    const std::string code = answers::kClue5;
     for (size_t i = 0; i < code.size(); ++i)
         text(g, std::string(1, code[i]), 35 + 30.0 * double(i), -30, 40, pal::ink, true, 1);
 }
@@ -150,19 +153,18 @@ void clockMechanism(rt::Graphics& g, int frame) {
         const bool up = answers::kSwitches[i] == 2;
         box(g, cx - 6, -50, 12, 60, pal::black, 0, 0, 6);
         disc(g, cx, up ? -42 : 2, 12, up ? pal::brassLight : pal::stone, pal::ink, 2);
-        text(g, answers::face(answers::kSwitchFaces, answers::kSwitches[i]), cx, 24, 20, pal::ink,
-             true, 1);
+        text(g, answers::switchFace(answers::kSwitches[i]), cx, 24, 20, pal::ink, true, 1);
     }
 }
 
 void locker(rt::Graphics& g, int frame) {
-    box(g, -130, -160, 260, 330, pal::woodDark, pal::ink, 4, 6);
+    box(g, -130, -135, 260, 285, pal::woodDark, pal::ink, 4, 6);
     const double open = phase(frame, 26, 32);
-    box(g, -115, -145, 230, 300, 0x2A1A0E);
+    box(g, -115, -122, 230, 260, 0x2A1A0E);
     if (open > 0) box(g, -100, 20, 200, 8, pal::wood);
     const double dw = mix(115, 18, open);
-    box(g, -115, -145, dw, 300, pal::wood, pal::ink, 3, 4);
-    box(g, 115 - dw, -145, dw, 300, pal::wood, pal::ink, 3, 4);
+    box(g, -115, -122, dw, 260, pal::wood, pal::ink, 3, 4);
+    box(g, 115 - dw, -122, dw, 260, pal::wood, pal::ink, 3, 4);
     if (frame >= 26) return;
     // The lock plate, with the screw hole and later the screw in it.
     box(g, -30, -30, 60, 80, pal::stone, pal::ink, 3, 6);
@@ -185,7 +187,7 @@ void locker(rt::Graphics& g, int frame) {
 }
 
 void tornPaper(rt::Graphics& g, int part) {
-    const std::string code = answers::code(answers::kClue6);
+    const std::string code = answers::kClue6;
     const std::string left = code.substr(0, 2), right = code.substr(2);
     if (part == 1) {
         poly(g, {{-60, -80}, {50, -80}, {40, -40}, {60, 0}, {40, 40}, {50, 80}, {-60, 80}},
@@ -209,7 +211,7 @@ void paperBoard(rt::Graphics& g, int frame) {
     }
     box(g, -160, -100, 320, 200, pal::white, pal::ink, 3, 4);
     text(g, "For the purple lock", 0, -80, 22, kLock6, true, 1);
-    const std::string code = answers::code(answers::kClue6);
+    const std::string code = answers::kClue6;
     artkit::draw::codeBoxes(g, -double(code.size()) * 48 * 1.22 / 2 + 5, -30, code, kLock6, 48,
                             pal::stone);
 }

@@ -185,8 +185,8 @@ void view(rt::Graphics& g, int n) {
     const double x = 92, y = 58, w = 616, h = 334;
     artkit::timeline::viewPanel(g, x, y, w, h);
     if (n >= 16 && n <= 22) text(g, kViewTitle[n - 16], 400, 14, 22, pal::white, true, 1);
-    if (n == 17) cluePaperView(g, "For the red lock", answers::code(answers::kClue3), kLock3);
-    if (n == 18) cluePaperView(g, "For the blue lock", answers::code(answers::kClue4), kLock4);
+    if (n == 17) cluePaperView(g, "For the red lock", answers::kClue3, kLock3);
+    if (n == 18) cluePaperView(g, "For the blue lock", answers::kClue4, kLock4);
 }
 
 void cluePaperView(rt::Graphics& g, const std::string& title, const std::string& code,

@@ -60,21 +60,22 @@ WheelLockRow switchLock() {
 const std::vector<Placed<WheelLockRow>> kLocks{
     {.on = "z3", .row = switchLock()},
     {.on = "z6",
-     .row = lock("lock3", {"clue3_seen"}, answers::kClue3, {"clue3_apply"}, 17, "coloru", {"csm"},
-                 art::kLock3, "red lock")},
+     .row = lock("lock3", {"clue3_seen"}, wheelFrames(digitFaces(), answers::kClue3),
+                 {"clue3_apply"}, 17, "coloru", {"csm"}, art::kLock3, "red lock")},
     {.on = "z7",
-     .row = lock("lock4", {"clue4_seen"}, answers::kClue4, {"clue4_apply"}, 17, "p1", {"coloru"},
-                 art::kLock4, "blue lock")},
+     .row = lock("lock4", {"clue4_seen"}, wheelFrames(digitFaces(), answers::kClue4),
+                 {"clue4_apply"}, 17, "p1", {"coloru"}, art::kLock4, "blue lock")},
     {.on = "z9",
-     .row = lock("lock5", {"clue5_seen"}, answers::kClue5, {"clue5_apply"}, 16, "p2", {"book"},
-                 art::kLock5, "green lock")},
+     .row = lock("lock5", {"clue5_seen"}, wheelFrames(digitFaces(), answers::kClue5),
+                 {"clue5_apply"}, 16, "p2", {"book"}, art::kLock5, "green lock")},
     {.on = "z10",
-     .row = lock("lock6", {"clue6_seen"}, answers::kClue6, {"clue6_apply"}, 17, "hammer",
-                 {"p1", "p2"}, art::kLock6, "purple lock")},
+     .row = lock("lock6", {"clue6_seen"}, wheelFrames(digitFaces(), answers::kClue6),
+                 {"clue6_apply"}, 17, "hammer", {"p1", "p2"}, art::kLock6, "purple lock")},
     {.on = "z12",
      .row = lock("piecelock", {"clues1_seen", "clues2_seen", "clues3_seen", "clues4_seen"},
-                 answers::kPieces, {"clues1_apply", "clues2_apply", "clues3_apply", "clues4_apply"},
-                 17, "screw", {}, art::kPieceLock, "orange lock")},
+                 wheelFrames(digitFaces(), answers::kPieces),
+                 {"clues1_apply", "clues2_apply", "clues3_apply", "clues4_apply"}, 17, "screw", {},
+                 art::kPieceLock, "orange lock")},
 };
 
 ClickOpenerRow chest(const std::string& name, int finalFrame, const std::string& item,
@@ -90,7 +91,7 @@ ClickOpenerRow chest(const std::string& name, int finalFrame, const std::string&
 
 ClickOpenerRow piece(int n) {
     const std::string name = "s" + std::to_string(n);
-    const int digit = answers::kPieces[static_cast<size_t>(n - 1)];
+    const char digit = answers::kPieces[n - 1];
     return {.name = name,
             .openFlag = name + "_open",
             .finalFrame = 11,

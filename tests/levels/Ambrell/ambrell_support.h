@@ -9,6 +9,7 @@
 #include "answers.h"
 #include "rt/clip.h"
 #include "rt/testing/driver.h"
+#include "timeline/wheel_lock.h"
 #include "timeline_player.h"
 
 namespace ambrell_test {
@@ -24,6 +25,11 @@ using timeline_test::shown;
 using timeline_test::text;
 using Label = std::function<std::string()>;
 using Snap = std::function<void(const std::string&)>;
+
+// The frames a lock's wheels show for a code.
+inline std::vector<int> frames(const char* code) {
+    return timeline::wheelFrames(timeline::digitFaces(), code);
+}
 
 // Flips the switch lock's switches from down to the answer.
 inline void setSwitches(rt::testing::Driver& d) {
@@ -112,7 +118,7 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     d.click("close_btn1");
     d.click("btn6");
     look("lock");
-    enterCode(d, "lock3", kClue3);
+    enterCode(d, "lock3", frames(kClue3));
     d.advance(700);
     d.click("lock3.coloru");
     d.click("down");
@@ -132,7 +138,7 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     look("clue");
     d.click("close_btn2");
     d.click("btn7");
-    enterCode(d, "lock4", kClue4);
+    enterCode(d, "lock4", frames(kClue4));
     d.advance(700);
     d.click("lock4.p1");
     d.click("down");
@@ -141,6 +147,7 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     openAndTake(d, "box5", "book");
     d.click("s2");
     d.advance(500);
+    look("piece");
     d.click("down");
     d.click("board.book");
     at("z19");
@@ -149,7 +156,7 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     look("open");
     d.click("close_btn3");
     d.click("btn9");
-    enterCode(d, "lock5", kClue5);
+    enterCode(d, "lock5", frames(kClue5));
     d.advance(700);
     d.click("lock5.p2");
     d.click("down");
@@ -164,7 +171,7 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     at("page4");
     look("room");
     d.click("btn10");
-    enterCode(d, "lock6", kClue6);
+    enterCode(d, "lock6", frames(kClue6));
     d.advance(700);
     d.click("lock6.hammer");
     d.click("board.hammer");
@@ -180,6 +187,7 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     d.click("btn11");
     d.click("s3");
     d.advance(500);
+    look("piece");
     d.click("down");
     d.click("nex");
     at("page5");
@@ -187,10 +195,11 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     d.click("btn14");
     d.click("s4");
     openAndTake(d, "pink", "bucket");
+    look("piece");
     d.click("down");
     d.click("prev");
     d.click("btn12");
-    enterCode(d, "piecelock", kPieces);
+    enterCode(d, "piecelock", frames(kPieces));
     d.advance(700);
     d.click("piecelock.screw");
     d.click("down");

@@ -54,7 +54,7 @@ void clockAndFirstHalf(rt::testing::Driver& d) {
     d.click("board.csm");
     d.click("close_btn1");
     d.click("btn6");
-    enterCode(d, "lock3", kClue3);
+    enterCode(d, "lock3", frames(kClue3));
     d.advance(700);
     d.click("lock3.coloru");
     d.click("down");
@@ -62,7 +62,7 @@ void clockAndFirstHalf(rt::testing::Driver& d) {
     d.click("board.coloru");
     d.click("close_btn2");
     d.click("btn7");
-    enterCode(d, "lock4", kClue4);
+    enterCode(d, "lock4", frames(kClue4));
     d.advance(700);
     d.click("lock4.p1");
     d.click("down");
@@ -75,9 +75,9 @@ TEST_F(AmbrellLevel, ARightAnswerBeforeItsClueLeavesTheLockShut) {
         std::vector<int> answer;
     };
     const Case cases[] = {{{"btn3"}, "switchlock", kSwitches},
-                          {{"nex", "btn6"}, "lock3", kClue3},
-                          {{"nex", "nex", "btn9"}, "lock5", kClue5},
-                          {{"nex", "nex", "nex", "btn10"}, "lock6", kClue6}};
+                          {{"nex", "btn6"}, "lock3", frames(kClue3)},
+                          {{"nex", "nex", "btn9"}, "lock5", frames(kClue5)},
+                          {{"nex", "nex", "nex", "btn10"}, "lock6", frames(kClue6)}};
     for (const auto& c : cases) {
         for (const char* step : c.way) d.click(step);
         if (std::string(c.lock) == "switchlock")
@@ -108,7 +108,7 @@ TEST_F(AmbrellLevel, ThePieceLockWaitsForAllFourPieces) {
     d.advance(500);
     d.click("down");
     d.click("btn12");
-    enterCode(d, "piecelock", kPieces);
+    enterCode(d, "piecelock", frames(kPieces));
     d.advance(700);
     EXPECT_EQ(d.clip("piecelock").currentFrame(), 1) << "three pieces are not enough";
     d.click("down");
@@ -119,7 +119,7 @@ TEST_F(AmbrellLevel, ThePieceLockWaitsForAllFourPieces) {
     d.click("down");
     d.click("prev");
     d.click("btn12");
-    enterCode(d, "piecelock", kPieces);
+    enterCode(d, "piecelock", frames(kPieces));
     d.advance(700);
     EXPECT_EQ(d.clip("piecelock").currentLabel(), "end");
     d.click("piecelock.screw");
