@@ -124,9 +124,7 @@ const LevelRules& rules() {
 
 LevelContent content() {
     return {.board = itemsInARow(kRules.objarr, kBoardX0, kBoardStep, kBoardY, art::itemDrawing),
-            .startScreen = art::startScreen,
-            .helpScreen = art::helpScreen,
-            .endScreen = art::endScreen,
+            .screens = {art::startScreen, art::helpScreen, art::endScreen},
             .placeScenes = placeScenes};
 }
 
