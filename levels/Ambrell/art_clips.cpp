@@ -38,14 +38,17 @@ void chest(rt::Graphics& g, int frame, int finalFrame, uint32_t color, const std
     const double lift = phase(frame, 1, finalFrame);
     box(g, -110, -20, 220, 100, color, pal::ink, 4, 6);
     box(g, -100, -14, 200, 10, pal::black, 0, 0, 0, 0.35 * lift);
-    // The lid rises and thins as it tips back.
-    const double lidY = mix(-60, -120, lift), lidH = mix(44, 14, lift);
-    box(g, -118, lidY, 236, lidH, color, pal::ink, 4, 8);
     if (lift == 0) {
+        box(g, -118, -60, 236, 44, color, pal::ink, 4, 8);
         box(g, -14, -34, 28, 30, pal::brass, pal::ink, 2, 3);
         disc(g, 0, -22, 4, pal::ink);
         if (!tag.empty()) text(g, tag, -80, 10, 28, pal::paper, true, 1);
+        return;
     }
+    // The lid tips back on its hinge: seen from the front it rises above the box, its inside dark.
+    const double rise = 70 * lift;
+    poly(g, {{-118, -20}, {118, -20}, {104, -20 - rise}, {-104, -20 - rise}}, color, pal::ink, 4);
+    poly(g, {{-108, -24}, {108, -24}, {96, -16 - rise}, {-96, -16 - rise}}, pal::black, 0, 0, 0.3);
 }
 
 void cluePiece(rt::Graphics& g, int frame, int wheel, char digit) {
