@@ -48,6 +48,14 @@ void table(rt::Graphics& g, const rt::Rect& r) {
     box(g, r.x + r.width - 20, r.y + r.height - 22, 10, 30, pal::woodDark);
 }
 
+// A low table with a box standing on its left and a folded note beside it.
+void boxAndNote(rt::Graphics& g, const rt::Rect& r, uint32_t color, const std::string& tag,
+                double noteDy = 70) {
+    table(g, r);
+    smallChest(g, {r.x, r.y - 30, 120, r.height}, color, tag);
+    foldedNote(g, r.x + 125, r.y + noteDy);
+}
+
 void switchPanel(rt::Graphics& g, const rt::Rect& r) {
     box(g, r.x + 15, r.y + 20, r.width - 30, r.height - 40, kSwitchLock, pal::ink, 3, 8);
     for (int i = 0; i < 4; ++i) {
@@ -142,16 +150,12 @@ void page(rt::Graphics& g, int n) {
         case 2:
             box(g, h[4].x + 30, h[4].y + 100, h[4].width - 60, 10, pal::woodDark);
             smallChest(g, h[4], 0x8E5B2E, "3");
-            table(g, h[5]);
-            smallChest(g, {h[5].x, h[5].y - 30, 120, h[5].height}, 0x6B4226, "4");
-            foldedNote(g, h[5].x + 125, h[5].y + 70);
+            boxAndNote(g, h[5], 0x6B4226, "4");
             smallLock(g, h[6], kLock3, 4);
             break;
         case 3:
             smallLock(g, h[7], kLock4, 4);
-            table(g, h[8]);
-            smallChest(g, {h[8].x, h[8].y - 30, 120, h[8].height}, 0x3D5A80, "5");
-            foldedNote(g, h[8].x + 125, h[8].y + 70);
+            boxAndNote(g, h[8], 0x3D5A80, "5");
             smallLock(g, h[9], kLock5, 4);
             break;
         case 4:
@@ -162,9 +166,7 @@ void page(rt::Graphics& g, int n) {
             break;
         case 5:
             cabinet(g, h[13]);
-            table(g, h[14]);
-            smallChest(g, {h[14].x, h[14].y - 30, 120, h[14].height}, 0xE68FAC, "");
-            foldedNote(g, h[14].x + 125, h[14].y + 50);
+            boxAndNote(g, h[14], 0xE68FAC, "", 50);
             fireplace(g, h[15]);
             break;
         default:

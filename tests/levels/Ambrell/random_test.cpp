@@ -40,17 +40,14 @@ class Watcher : public timeline_test::LevelView {
 };
 
 void run(unsigned seed, int events, bool midGame) {
-    Driver d;
-    d.load(kModule);
-    Watcher w(d);
-    if (midGame) {
-        d.click("play_btn");
-        playThrough(
-            d, [&] { return w.label(); }, "z13");
-    }
-    std::cerr << "ambrell random input: seed " << seed << "\n";
-    EXPECT_EQ(timeline_test::randomWalk(d, seed, events, w), events);
-    timeline_test::expectNoTrace(d, {"unknown flag", "unknown return field"});
+    timeline_test::randomRun<Watcher>(kModule, "ambrell", seed, events,
+                                      [&](Driver& d, Watcher& w) {
+                                          if (!midGame) return;
+                                          d.click("play_btn");
+                                          playThrough(
+                                              d, [&] { return w.label(); }, "z13");
+                                      },
+                                      {"unknown flag", "unknown return field"});
 }
 
 TEST(AmbrellRandomInput, BoardInvariantsHoldFromTheTitle) {

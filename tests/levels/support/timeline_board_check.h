@@ -47,6 +47,23 @@ int randomWalk(rt::testing::Driver& d, unsigned seed, int events, Watch& watch) 
 }
 
 // No trace of the run names any of `unwanted`.
+inline void expectNoTrace(rt::testing::Driver& d, std::initializer_list<const char*> unwanted);
+
+// One seeded run: `module` loaded, `prepare` (if any) playing into the game, then `events` random
+// events with the watcher's checks after each, and no trace naming any of `unwanted`.
+template <class Watch, class Prepare>
+void randomRun(const char* module, const std::string& level, unsigned seed, int events,
+               const Prepare& prepare, std::initializer_list<const char*> unwanted) {
+    rt::testing::Driver d;
+    d.load(module);
+    Watch w(d);
+    prepare(d, w);
+    std::cerr << level << " random input: seed " << seed << "\n";
+    EXPECT_EQ(randomWalk(d, seed, events, w), events);
+    expectNoTrace(d, unwanted);
+}
+
+// No trace of the run names any of `unwanted`.
 inline void expectNoTrace(rt::testing::Driver& d, std::initializer_list<const char*> unwanted) {
     for (const auto& t : d.traces())
         for (const char* u : unwanted) EXPECT_EQ(t.find(u), std::string::npos) << t;
