@@ -1,17 +1,13 @@
 #pragma once
 // Where things stand in Kestavel's scenes (scene pixels, 706 x 440): shared by the drawings and
 // by the scenes that place the clips.
+#include "classbased/room_spots.h"
 #include "rt/geom.h"
 
 namespace kestavel::places {
 
 // --- hotspots: the rooms' objects that open a close-up ---
-struct Spot {
-    int zoom;
-    int room;
-    rt::Rect area;
-    const char* caption;
-};
+using Spot = classbased::RoomSpot;
 inline constexpr Spot kSpots[] = {
     // main1, the study
     {1, 1, {90, 250, 150, 110}, "Desk"},

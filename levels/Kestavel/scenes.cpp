@@ -27,15 +27,7 @@ void buildScenes(GameMc& game) {
         placeArrow(game, main(n), "main" + std::to_string(n == 1 ? 4 : n - 1), Dir::Left);
         placeArrow(game, main(n), "main" + std::to_string(n == 4 ? 1 : n + 1), Dir::Right);
     }
-    for (const auto& s : places::kSpots) {
-        rt::Rect area = s.area;
-        game.place({.name = "zoom" + std::to_string(s.zoom),
-                    .from = main(s.room),
-                    .to = main(s.room),
-                    .make = [area] {
-                        return rt::make<Hotspot>(Hotspot::Row{.area = area, .always = true});
-                    }});
-    }
+    placeRoomSpots(game, places::kSpots, main);
 
     for (int n = 1; n <= 24; ++n)
         game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));

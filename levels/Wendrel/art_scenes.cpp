@@ -96,12 +96,6 @@ void furniture(rt::Graphics& g, const std::string& what, const rt::Rect& r) {
     }
 }
 
-const places::Spot* spotOf(int zoom) {
-    for (const auto& s : places::kSpots)
-        if (s.zoom == zoom) return &s;
-    return nullptr;
-}
-
 // The screens' backdrop, with the twelve balls in a row at `ballsY` (0: none).
 void screenBackdrop(rt::Graphics& g, double ballsY) {
     box(g, 0, 0, 800, 480, pal::tealDark);
@@ -184,7 +178,7 @@ void closeUp(int n, rt::Graphics& g) {
                     pal::woodDark);
     if (n == 20) return clue6(g);
     if (n == 23) return clue24(g);
-    const places::Spot* s = spotOf(n);
+    const places::Spot* s = places::spotOf(n);
     if (!s) return;
     // The clips of the puzzle close-ups draw themselves.
     if (n == 1 || n == 16 || n == 19 || n == 21 || n == 24 || n == 27) return;

@@ -1,17 +1,13 @@
 #pragma once
 // Where things stand in Wendrel's scenes (scene pixels, 706 x 440): shared by the drawings and
 // by the scenes that place the clips.
+#include "classbased/room_spots.h"
 #include "rt/geom.h"
 
 namespace wendrel::places {
 
 // The rooms' objects that open a close-up.
-struct Spot {
-    int zoom;
-    int room;
-    rt::Rect area;
-    const char* caption;
-};
+using Spot = classbased::RoomSpot;
 inline constexpr Spot kSpots[] = {
     // main1, the workshop
     {2, 1, {70, 250, 120, 80}, "Drawer"},
@@ -40,6 +36,13 @@ inline constexpr Spot kSpots[] = {
     {20, 3, {255, 60, 150, 110}, "Note"},
     {27, 3, {470, 60, 150, 130}, "Panel"},
 };
+
+// The spot that opens close-up `zoom`, or none.
+inline const Spot* spotOf(int zoom) {
+    for (const auto& s : kSpots)
+        if (s.zoom == zoom) return &s;
+    return nullptr;
+}
 
 // The door of main2 (drawn in close-up coordinates, shown smaller in the room).
 inline constexpr rt::Rect kDoor{238, 30, 230, 330};

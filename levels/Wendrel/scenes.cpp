@@ -46,17 +46,11 @@ const Copy kCopies[] = {
     {19, 25, "redbutton_taken2", art::itemPicture<19>},
 };
 
-const places::Spot* spotOf(int zoom) {
-    for (const auto& s : places::kSpots)
-        if (s.zoom == zoom) return &s;
-    return nullptr;
-}
-
 // Each copy stands, at half size, on the hotspot of the close-up the item is taken in.
 std::vector<Placed<TakenMirrorClip::Row>> copies() {
     std::vector<Placed<TakenMirrorClip::Row>> out;
     for (const auto& c : kCopies)
-        if (const places::Spot* s = spotOf(c.zoom))
+        if (const places::Spot* s = places::spotOf(c.zoom))
             out.push_back({.name = "pt" + std::to_string(c.item),
                            .frame = frames::main(s->room),
                            .x = s->area.center().x,
@@ -80,15 +74,7 @@ void buildScenes(GameMc& game) {
     placeArrow(game, main(2), "main1", Dir::Left);
     placeArrow(game, main(3), "main2", Dir::Left);
 
-    for (const auto& s : places::kSpots) {
-        rt::Rect area = s.area;
-        game.place({.name = "zoom" + std::to_string(s.zoom),
-                    .from = main(s.room),
-                    .to = main(s.room),
-                    .make = [area] {
-                        return rt::make<Hotspot>(Hotspot::Row{.area = area, .always = true});
-                    }});
-    }
+    placeRoomSpots(game, places::kSpots, main);
     placeAll<TakenMirrorClip>(game, kRoomCopies);
 
     for (int n = 1; n <= 28; ++n)
