@@ -9,6 +9,8 @@
 #include <random>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "rt/bitmap.h"
 #include "rt/clip.h"
 #include "rt/render.h"
@@ -306,7 +308,9 @@ TEST(BitmapData, PixelBudgetIsCheckedBeforeDecoding) {
                           Case{8192, 513, false}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         Renderer r(c.width, c.height);
-        auto path = std::filesystem::temp_directory_path() / "render_test_budget.png";
+        // One file per process: several builds' tests may run on this machine at once.
+        auto path = std::filesystem::temp_directory_path() /
+                    ("render_test_budget_" + std::to_string(::getpid()) + ".png");
         ASSERT_TRUE(r.writePng(path.string()));
         std::string why;
         auto data = BitmapData::fromPng(readFile(path), &why);
