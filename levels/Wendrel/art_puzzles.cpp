@@ -227,7 +227,7 @@ void button24(int f, rt::Graphics& g) {
 
 // --- the cards ---
 void memoryBoard(int f, rt::Graphics& g) {
-    box(g, 120, 50, 466, 280, pal::wood, pal::ink, 3, 10);
+    box(g, 92, 50, 522, 280, pal::wood, pal::ink, 3, 10);
     if (f == 1) {
         label(g, "Find the five pairs", 353, 20, 16);
         return;

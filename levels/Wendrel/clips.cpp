@@ -341,8 +341,8 @@ const Placed<WheelLock::Row> kPanel24{
 
 // --- the memory pairs in zoom21 ---
 // Ten places, two rows of five; partners stand apart.
-constexpr rt::Point kCardAt[10] = {{146, 70},  {246, 70},  {346, 70},  {446, 70},  {546, 70},
-                                   {146, 200}, {246, 200}, {346, 200}, {446, 200}, {546, 200}};
+constexpr rt::Point kCardAt[10] = {{116, 70},  {216, 70},  {316, 70},  {416, 70},  {516, 70},
+                                   {116, 200}, {216, 200}, {316, 200}, {416, 200}, {516, 200}};
 const Placed<MemoryPairsPuzzle::Row> kMemory{
     .name = "memory",
     .frame = frames::zoom(21),
