@@ -237,6 +237,38 @@ TEST_F(AmbrellLevel, TheClockViewOpenedFromThePaperViewLeadsBack) {
     EXPECT_TRUE(shown(d, "board.p1"));
 }
 
+TEST_F(AmbrellLevel, OnePressOpensThePaperViewAndPlacesTheHalf) {
+    clockAndFirstHalf(d);
+    // Released away from the board, the half stays held and closing changes nothing.
+    d.click("board.p1");
+    ASSERT_EQ(d.label(), "z20");
+    EXPECT_TRUE(shown(d, "board.p1"));
+    d.click("close_btn4");
+    EXPECT_EQ(d.label(), "page3");
+    EXPECT_TRUE(shown(d, "board.p1"));
+    // Pressed on the page, dragged and released over the board in the view it opens.
+    d.press("board.p1");
+    ASSERT_EQ(d.label(), "z20");
+    rt::Point target = d.get("inbo").getBounds().center();
+    d.moveTo(target.x, target.y);
+    d.releaseAt(target.x, target.y);
+    EXPECT_FALSE(shown(d, "board.p1"));
+    EXPECT_TRUE(shown(d, "inbo.p1"));
+    d.click("close_btn4");
+    EXPECT_TRUE(shown(d, "board.p1")) << "the placed half is the way back";
+}
+
+TEST_F(AmbrellLevel, AnOpenedBoxKeepsTheHandUntilItsSceneIsLeft) {
+    d.click("btn1");
+    d.click("box1");
+    auto hand = [&] { return static_cast<rt::InteractiveObject&>(d.get("box1")).handCursor(); };
+    EXPECT_TRUE(hand());
+    d.click("down");
+    d.click("btn1");
+    EXPECT_FALSE(hand());
+    EXPECT_TRUE(shown(d, "box1.b1")) << "left at once, it offers the battery on return";
+}
+
 TEST_F(AmbrellLevel, ThePauseLeavesTheMusicAndTheClockRunning) {
     d.click("pausebut");
     EXPECT_EQ(d.clip("pauseMc").currentFrame(), 2);
