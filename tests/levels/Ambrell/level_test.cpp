@@ -269,6 +269,28 @@ TEST_F(AmbrellLevel, AnOpenedBoxKeepsTheHandUntilItsSceneIsLeft) {
     EXPECT_TRUE(shown(d, "box1.b1")) << "left at once, it offers the battery on return";
 }
 
+TEST_F(AmbrellLevel, TheBookOpenedAndLeftAtOnceGivesItsClueOnTheNextLook) {
+    d.click("nex");
+    d.click("nex");
+    d.click("btn8");
+    openAndTake(d, "box5", "book");
+    d.click("down");
+    d.click("board.book");
+    d.click("book");
+    d.click("close_btn3");
+    d.click("board.book");
+    ASSERT_EQ(d.label(), "z19");
+    EXPECT_EQ(d.clip("book").currentLabel(), "end");
+    d.advance(2000);
+    EXPECT_EQ(d.clip("book").currentLabel(), "end") << "it rests open";
+    d.click("close_btn3");
+    d.click("btn9");
+    enterCode(d, "lock5", frames(kClue5));
+    d.advance(700);
+    EXPECT_EQ(d.clip("lock5").currentLabel(), "end");
+    EXPECT_FALSE(shown(d, "board.book")) << "the lock takes the book";
+}
+
 TEST_F(AmbrellLevel, ThePauseLeavesTheMusicAndTheClockRunning) {
     d.click("pausebut");
     EXPECT_EQ(d.clip("pauseMc").currentFrame(), 2);

@@ -59,6 +59,26 @@ TEST_F(Screens, DownFromANestedCloseUpLeadsToThePageTheChainBeganOn) {
     EXPECT_EQ(label(), "page2") << "not the close-up z2 that opened z3";
 }
 
+TEST_F(Screens, CloseUpReturnRecordsWhereEachHotspotWasClicked) {
+    start();
+    play();
+    EXPECT_FALSE(lt->zoom_status);
+    EXPECT_EQ(lt->zoom_frame, 1);
+    click("nex");
+    const int page2 = lt->currentFrame();
+    click("btn2");
+    EXPECT_TRUE(lt->zoom_status) << "opened from a page";
+    EXPECT_EQ(lt->bg_frame, page2);
+    const int z2 = lt->currentFrame();
+    click("btn3");
+    EXPECT_FALSE(lt->zoom_status) << "opened from a close-up";
+    EXPECT_EQ(lt->zoom_frame, z2);
+    EXPECT_EQ(lt->bg_frame, page2);
+    click("down");
+    EXPECT_TRUE(lt->zoom_status) << "down flips it";
+    EXPECT_EQ(lt->currentFrame(), page2);
+}
+
 TEST_F(Screens, InnerViewsReturnWhereTheyWereOpened) {
     start();
     play();
