@@ -255,8 +255,17 @@ void goldOpening(rt::Graphics& g, int frame) {
     const double open = phase(frame, 2, 60);
     if (open > 0) disc(g, 0, -40, mix(20, 160, open), pal::brassLight, 0, 0, 0.5);
     box(g, -130, -20, 260, 130, pal::brass, pal::ink, 4, 8);
-    const double lidY = mix(-80, -150, open), lidH = mix(64, 18, open);
-    box(g, -140, lidY, 280, lidH, pal::brassLight, pal::ink, 4, 12);
+    if (open == 0) {
+        box(g, -140, -80, 280, 64, pal::brassLight, pal::ink, 4, 12);
+    } else {
+        // The lid tips back on its hinge, its dark inside turning toward the player.
+        const double rise = 90 * open;
+        poly(g, {{-140, -20}, {140, -20}, {122, -20 - rise}, {-122, -20 - rise}}, pal::brassLight,
+             pal::ink, 4);
+        poly(g, {{-128, -26}, {128, -26}, {112, -14 - rise}, {-112, -14 - rise}}, pal::black, 0, 0,
+             0.25);
+        box(g, -120, -16, 240, 24, pal::brassLight, 0, 0, 4, 0.8 * open);
+    }
     if (frame == 1) {
         disc(g, 0, 30, 12, pal::ink);
         box(g, -4, 30, 8, 30, pal::ink);
