@@ -16,6 +16,11 @@ inline constexpr double kBoardScale = 0.74;  // items on the board
 inline constexpr double kSceneScale = 1.5;   // items lying in a close-up
 inline constexpr int kLeafFrames = 8;        // a leaf landing in the pile
 
+// The garden's own colours.
+inline constexpr uint32_t kLawn = 0x7FB449;
+inline constexpr uint32_t kMetal = 0x9AA3AB;
+inline constexpr uint32_t kWater = 0x3A86C8;
+
 // --- helpers shared by the drawings ---
 // The kit's shapes, text, placed pictures and backdrops.
 using namespace artkit::draw;

@@ -13,7 +13,6 @@ namespace pal = artkit::palette;
 namespace {
 constexpr uint32_t kSoil = 0x6B4A2E;
 constexpr uint32_t kSoilDark = 0x4A3020;
-constexpr uint32_t kWater = 0x3A86C8;
 constexpr uint32_t kFur = 0xC97A2E;
 constexpr uint32_t kClayPot = 0xA85A32;
 
@@ -182,24 +181,14 @@ void potBreaking(rt::Graphics& g, int f) {
     if (f <= 12) {
         potBody(g, 0, 0);
         box(g, -96, -118, 192, 24, 0x8A4A28, pal::ink, 2.5, 6);  // the lid, sealed
-        g.lineStyle(4, pal::paper, 0.8);
-        g.moveTo(-60, -118);
-        g.lineTo(-40, -94);
-        g.moveTo(40, -118);
-        g.lineTo(60, -94);
-        g.lineStyle(0);
+        strokes(g, {{{-60, -118}, {-40, -94}}, {{40, -118}, {60, -94}}}, pal::paper, 4, 0.8);
         if (f > 1) {
             double t = phase(f, 2, 12);
             placed(
                 g, [](rt::Graphics& gg) { hammer(gg, 2.0); }, 150 - 120 * t, -200 + 60 * t);
         }
         if (f >= 10) {
-            g.lineStyle(3, pal::ink);
-            g.moveTo(0, -100);
-            g.lineTo(10, -40);
-            g.lineTo(-6, 20);
-            g.lineTo(6, 110);
-            g.lineStyle(0);
+            line(g, {{0, -100}, {10, -40}, {-6, 20}, {6, 110}}, pal::ink, 3);
         }
         return;
     }

@@ -8,9 +8,6 @@ namespace orvessa::art {
 namespace pal = artkit::palette;
 
 namespace {
-constexpr uint32_t kLawn = 0x7FB449;
-constexpr uint32_t kMetal = 0x9AA3AB;
-
 void bigBench(rt::Graphics& g) {
     box(g, 140, 150, 520, 40, pal::woodLight, pal::ink, 3, 6);
     box(g, 140, 210, 520, 36, pal::wood, pal::ink, 3, 6);

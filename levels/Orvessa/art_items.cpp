@@ -10,17 +10,9 @@ namespace orvessa::art {
 namespace pal = artkit::palette;
 
 namespace {
-constexpr uint32_t kWater = 0x3A86C8;
-constexpr uint32_t kMetal = 0x9AA3AB;
 constexpr uint32_t kClay = 0x7A4E2D;
 constexpr uint32_t kTerracotta = 0xC4683A;
 
-void line(rt::Graphics& g, double w, uint32_t c, double x0, double y0, double x1, double y1) {
-    g.lineStyle(w, c);
-    g.moveTo(x0, y0);
-    g.lineTo(x1, y1);
-    g.lineStyle(0);
-}
 }  // namespace
 
 void leaf(rt::Graphics& g, double s, uint32_t color, double angle) {
@@ -39,14 +31,11 @@ void leaf(rt::Graphics& g, double s, uint32_t color, double angle) {
     g.cubicTo(c3.x, c3.y, c4.x, c4.y, a.x, a.y);
     g.endFill();
     rt::Point m0 = at(-26, 0), m1 = at(18, 0);
-    g.lineStyle(1.5 * s, pal::ink, 0.7);
-    g.moveTo(m0.x, m0.y);
-    g.lineTo(m1.x, m1.y);
-    g.lineStyle(0);
+    line(g, {{m0.x, m0.y}, {m1.x, m1.y}}, pal::ink, 1.5 * s, 0.7);
 }
 
 void flower(rt::Graphics& g, double s, uint32_t color) {
-    line(g, 3 * s, pal::leafDark, 0, 0, 0, 24 * s);
+    line(g, {{0, 0}, {0, 24 * s}}, pal::leafDark, 3 * s);
     ellipse(g, 7 * s, 16 * s, 7 * s, 3 * s, pal::leaf, pal::ink, 1 * s);
     for (int i = 0; i < 6; ++i) {
         double a = i * M_PI / 3;
@@ -57,9 +46,9 @@ void flower(rt::Graphics& g, double s, uint32_t color) {
 }
 
 void branch(rt::Graphics& g, double s) {
-    line(g, 5 * s, pal::woodDark, -4 * s, 24 * s, 2 * s, -16 * s);
-    line(g, 3 * s, pal::woodDark, 0, 0, 14 * s, -12 * s);
-    line(g, 3 * s, pal::woodDark, 1 * s, -8 * s, -12 * s, -18 * s);
+    line(g, {{-4 * s, 24 * s}, {2 * s, -16 * s}}, pal::woodDark, 5 * s);
+    line(g, {{0, 0}, {14 * s, -12 * s}}, pal::woodDark, 3 * s);
+    line(g, {{1 * s, -8 * s}, {-12 * s, -18 * s}}, pal::woodDark, 3 * s);
     for (auto [x, y] : {std::pair{14.0, -16.0}, {-14.0, -21.0}, {3.0, -22.0}, {16.0, -4.0}})
         ellipse(g, x * s, y * s, 8 * s, 6 * s, pal::leaf, pal::ink, 1 * s);
 }
@@ -90,7 +79,7 @@ void nut(rt::Graphics& g, double s) {
     g.beginFill(pal::woodDark);
     g.drawRoundRect(-17 * s, -14 * s, 34 * s, 14 * s, 8 * s);
     g.endFill();
-    line(g, 3 * s, pal::woodDark, 0, -14 * s, 3 * s, -22 * s);
+    line(g, {{0, -14 * s}, {3 * s, -22 * s}}, pal::woodDark, 3 * s);
 }
 
 void hammer(rt::Graphics& g, double s) {
@@ -111,7 +100,7 @@ void reel(rt::Graphics& g, double s) {
     g.lineStyle(0);
     ellipse(g, 0, 0, 4 * s, 4 * s, pal::stoneDark, pal::ink, 1 * s);
     // the hose's loose end with its nozzle
-    line(g, 4 * s, 0x2E8B57, 14 * s, 12 * s, 24 * s, 22 * s);
+    line(g, {{14 * s, 12 * s}, {24 * s, 22 * s}}, 0x2E8B57, 4 * s);
     box(g, 21 * s, 19 * s, 7 * s, 7 * s, pal::brass, pal::ink, 1 * s);
 }
 
@@ -165,7 +154,7 @@ void tub(rt::Graphics& g, double s) {
 }
 
 void shovel(rt::Graphics& g, double s) {
-    line(g, 5 * s, pal::woodLight, 0, -26 * s, 0, 8 * s);
+    line(g, {{0, -26 * s}, {0, 8 * s}}, pal::woodLight, 5 * s);
     box(g, -8 * s, -30 * s, 16 * s, 6 * s, pal::woodDark, pal::ink, 1 * s, 2 * s);
     g.lineStyle(1.5 * s, pal::ink);
     g.beginFill(kMetal);

@@ -10,9 +10,6 @@ namespace orvessa::art {
 namespace pal = artkit::palette;
 
 namespace {
-constexpr uint32_t kLawn = 0x7FB449;
-constexpr uint32_t kMetal = 0x9AA3AB;
-
 // The title, help and end screens have no board: the lawn runs on under it.
 void screenGround(rt::Graphics& g) {
     g.beginLinearFill({{0, pal::leafDark}, {1, 0x23461B}}, 0, 404, 0, 480);
@@ -70,12 +67,10 @@ void wheelbarrow(rt::Graphics& g, double x, double y, double w, double h) {
                    {x + w * 0.68, y + h * 0.62},
                    {x + w * 0.2, y + h * 0.62}});
     g.endFill();
-    g.lineStyle(4, pal::woodDark);
-    g.moveTo(x + w * 0.8, y + h * 0.25);
-    g.lineTo(x + w, y + h * 0.1);
-    g.moveTo(x + w * 0.3, y + h * 0.62);
-    g.lineTo(x + w * 0.3, y + h);
-    g.lineStyle(0);
+    strokes(g,
+            {{{x + w * 0.8, y + h * 0.25}, {x + w, y + h * 0.1}},
+             {{x + w * 0.3, y + h * 0.62}, {x + w * 0.3, y + h}}},
+            pal::woodDark, 4);
     ellipse(g, x + w * 0.15, y + h * 0.8, h * 0.18, h * 0.18, pal::ink, pal::ink, 1);
     ellipse(g, x + w * 0.15, y + h * 0.8, h * 0.08, h * 0.08, kMetal);
 }
@@ -131,10 +126,7 @@ void tree(rt::Graphics& g, double x, double y, double w, double h) {
     for (auto [fx, fy, fr] : {std::tuple{0.3, 0.35, 0.3}, {0.7, 0.35, 0.3}, {0.5, 0.2, 0.34}})
         ellipse(g, x + w * fx, y + h * fy, w * fr, h * fr * 0.7, 0x4E8B3A, pal::ink, 2);
     // a fallen branch at its foot
-    g.lineStyle(4, pal::woodDark);
-    g.moveTo(x + w * 0.62, y + h * 0.96);
-    g.lineTo(x + w * 0.95, y + h * 0.86);
-    g.lineStyle(0);
+    line(g, {{x + w * 0.62, y + h * 0.96}, {x + w * 0.95, y + h * 0.86}}, pal::woodDark, 4);
 }
 }  // namespace
 

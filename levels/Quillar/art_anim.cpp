@@ -82,10 +82,7 @@ void chestOpening(rt::Graphics& g, int frame) {
 
 void bundleCut(rt::Graphics& g, int frame) {
     double t = frame < 2 ? 0 : phase(frame, 2, 30);
-    g.lineStyle(5, pal::stoneDark);
-    g.moveTo(0, -150);
-    g.lineTo(0, -104);
-    g.lineStyle(0);
+    line(g, {{0, -150}, {0, -104}}, pal::stoneDark, 5);
     // the page inside
     box(g, -62, -96, 124, 188, pal::paper, pal::ink, 2, 4);
     // The two flaps of the wrapping turn out about their outer edges (at -74 and 74) and come
@@ -100,31 +97,18 @@ void bundleCut(rt::Graphics& g, int frame) {
         box(g, x0, -104, w, 204, open ? inside : outside, pal::ink, 2.5, 6);
         if (open && w > 20) {
             // the crease where the flap was folded round the page
-            g.lineStyle(1.5, darker(inside, 0.8));
-            g.moveTo(x0 + w / 2, -96);
-            g.lineTo(x0 + w / 2, 92);
-            g.lineStyle(0);
+            line(g, {{x0 + w / 2, -96}, {x0 + w / 2, 92}}, darker(inside, 0.8), 1.5);
         }
     }
     if (frame == 1) {
-        g.lineStyle(5, 0xEDE3C8);
-        g.moveTo(-74, -2);
-        g.lineTo(74, -2);
-        g.moveTo(0, -104);
-        g.lineTo(0, 100);
-        g.lineStyle(0);
+        strokes(g, {{{-74, -2}, {74, -2}}, {{0, -104}, {0, 100}}}, 0xEDE3C8, 5);
         g.beginFill(0xEDE3C8);
         g.drawCircle(0, -2, 9);
         g.endFill();
         text(g, "tied fast", 0, 112, 15, pal::paper, true, 1);
     } else {
         // the cut ends of the string
-        g.lineStyle(4, 0xEDE3C8);
-        g.moveTo(-4, -104);
-        g.lineTo(-10, -80);
-        g.moveTo(4, -104);
-        g.lineTo(12, -84);
-        g.lineStyle(0);
+        strokes(g, {{{-4, -104}, {-10, -80}}, {{4, -104}, {12, -84}}}, 0xEDE3C8, 4);
     }
 }
 
@@ -176,10 +160,7 @@ void bigGlass(rt::Graphics& g, double cx, double baseY, double level) {
     g.beginFill(0, 0);
     g.drawPolygon({{cx - 50, top}, {cx + 50, top}, {cx + 36, baseY}, {cx - 36, baseY}});
     g.endFill();
-    g.lineStyle(3, pal::white, 0.7);
-    g.moveTo(cx - 34, top + 16);
-    g.lineTo(cx - 26, baseY - 14);
-    g.lineStyle(0);
+    line(g, {{cx - 34, top + 16}, {cx - 26, baseY - 14}}, pal::white, 3, 0.7);
 }
 
 // The milk bottle standing at (x, y) (the middle of its body), turned by `deg` clockwise.
@@ -238,10 +219,7 @@ void milkGlass(rt::Graphics& g, int frame) {
             g.lineStyle(9, kMilkWhite);
             g.moveTo(m.x, m.y);
             g.lineTo(gx - 6, base - kMilkTop * level);
-            g.lineStyle(2, pal::stone);
-            g.moveTo(m.x + 5, m.y);
-            g.lineTo(gx - 1, base - kMilkTop * level);
-            g.lineStyle(0);
+            line(g, {{m.x + 5, m.y}, {gx - 1, base - kMilkTop * level}}, pal::stone, 2);
         }
         return;
     }

@@ -39,10 +39,7 @@ void knife(rt::Graphics& g) {
     g.beginFill(0xDADCE0);
     g.drawPolygon({{-9, 5}, {19, -20}, {24, -20}, {21, -13}, {-4, 11}});
     g.endFill();
-    g.lineStyle(1, pal::white, 0.8);
-    g.moveTo(-4, 5);
-    g.lineTo(18, -15);
-    g.lineStyle(0);
+    line(g, {{-4, 5}, {18, -15}}, pal::white, 1, 0.8);
 }
 
 void paper(rt::Graphics& g) {
@@ -70,10 +67,7 @@ void glass(rt::Graphics& g) {
     g.beginFill(pal::white, 0.5);
     g.drawEllipse(-15, -24, 30, 7);
     g.endFill();
-    g.lineStyle(2, pal::white, 0.8);
-    g.moveTo(-9, -14);
-    g.lineTo(-6, 16);
-    g.lineStyle(0);
+    line(g, {{-9, -14}, {-6, 16}}, pal::white, 2, 0.8);
 }
 
 void lens(rt::Graphics& g) {
@@ -84,10 +78,7 @@ void lens(rt::Graphics& g) {
     g.beginFill(pal::sky, 0.45);
     g.drawCircle(-5, -6, 14);
     g.endFill();
-    g.lineStyle(2, pal::white, 0.9);
-    g.moveTo(-12, -11);
-    g.lineTo(-7, -15);
-    g.lineStyle(0);
+    line(g, {{-12, -11}, {-7, -15}}, pal::white, 2, 0.9);
 }
 
 void remote(rt::Graphics& g) {

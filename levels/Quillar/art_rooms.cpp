@@ -44,17 +44,9 @@ void page1(rt::Graphics& g) {
     box(g, 458, 250, 194, 40, pal::wood, pal::ink, 2, 10);
     for (double bx : {490.0, 610.0}) box(g, bx, 250, 10, 110, pal::brass, pal::ink, 1);
     box(g, 543, 278, 24, 22, pal::brass, pal::ink, 1.5, 3);
-    g.lineStyle(4, pal::stoneDark);
-    g.moveTo(380, 66);
-    g.lineTo(380, 92);
-    g.lineStyle(0);
+    line(g, {{380, 66}, {380, 92}}, pal::stoneDark, 4);
     box(g, 340, 92, 80, 118, 0xB08A5A, pal::ink, 2, 6);
-    g.lineStyle(3, 0xEDE3C8);
-    g.moveTo(340, 150);
-    g.lineTo(420, 150);
-    g.moveTo(380, 92);
-    g.lineTo(380, 210);
-    g.lineStyle(0);
+    strokes(g, {{{340, 150}, {420, 150}}, {{380, 92}, {380, 210}}}, 0xEDE3C8, 3);
 }
 
 void page2(rt::Graphics& g) {
@@ -92,12 +84,7 @@ void page3(rt::Graphics& g) {
     // television on its stand
     box(g, 316, 122, 188, 140, 0x2B2B33, pal::ink, 3, 10);
     box(g, 330, 134, 160, 112, 0x11161A, pal::ink, 1.5, 6);
-    g.lineStyle(3, pal::stoneDark);
-    g.moveTo(380, 122);
-    g.lineTo(360, 100);
-    g.moveTo(440, 122);
-    g.lineTo(462, 100);
-    g.lineStyle(0);
+    strokes(g, {{{380, 122}, {360, 100}}, {{440, 122}, {462, 100}}}, pal::stoneDark, 3);
     box(g, 350, 262, 120, 20, pal::woodDark, pal::ink, 2);
     box(g, 362, 282, 12, 60, pal::woodDark);
     box(g, 446, 282, 12, 60, pal::woodDark);

@@ -10,12 +10,7 @@ namespace pal = artkit::palette;
 void scissor(rt::Graphics& g) {
     disc(g, -12, 14, 8, 0, kScissorLock, 4);
     disc(g, 12, 14, 8, 0, kScissorLock, 4);
-    g.lineStyle(4, 0xB0B8C0);
-    g.moveTo(-7, 8);
-    g.lineTo(14, -22);
-    g.moveTo(7, 8);
-    g.lineTo(-14, -22);
-    g.lineStyle(0);
+    strokes(g, {{{-7, 8}, {14, -22}}, {{7, 8}, {-14, -22}}}, 0xB0B8C0, 4);
     disc(g, 0, 0, 3, pal::ink);
 }
 
@@ -52,14 +47,7 @@ void blade(rt::Graphics& g) {
 namespace {
 void keyShape(rt::Graphics& g, uint32_t color) {
     disc(g, -14, 0, 9, 0, color, 5);
-    g.lineStyle(5, color);
-    g.moveTo(-5, 0);
-    g.lineTo(22, 0);
-    g.moveTo(16, 0);
-    g.lineTo(16, 8);
-    g.moveTo(22, 0);
-    g.lineTo(22, 9);
-    g.lineStyle(0);
+    strokes(g, {{{-5, 0}, {22, 0}}, {{16, 0}, {16, 8}}, {{22, 0}, {22, 9}}}, color, 5);
 }
 }  // namespace
 

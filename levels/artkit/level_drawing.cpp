@@ -48,10 +48,17 @@ void poly(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t fill, uin
 
 void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, double width,
           double alpha) {
-    if (pts.size() < 2) return;
+    if (pts.size() >= 2) strokes(g, {pts}, color, width, alpha);
+}
+
+void strokes(rt::Graphics& g, const std::vector<std::vector<rt::Point>>& lines, uint32_t color,
+             double width, double alpha) {
     g.lineStyle(width, color, alpha);
-    g.moveTo(pts[0].x, pts[0].y);
-    for (size_t i = 1; i < pts.size(); ++i) g.lineTo(pts[i].x, pts[i].y);
+    for (const auto& pts : lines) {
+        if (pts.size() < 2) continue;
+        g.moveTo(pts[0].x, pts[0].y);
+        for (size_t i = 1; i < pts.size(); ++i) g.lineTo(pts[i].x, pts[i].y);
+    }
     g.lineStyle();
 }
 

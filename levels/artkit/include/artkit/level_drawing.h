@@ -28,6 +28,9 @@ void poly(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t fill, uin
 // An open stroke through `pts`; nothing for fewer than two points.
 void line(rt::Graphics& g, const std::vector<rt::Point>& pts, uint32_t color, double width,
           double alpha = 1);
+// Several open strokes in one line style, each through its points.
+void strokes(rt::Graphics& g, const std::vector<std::vector<rt::Point>>& lines, uint32_t color,
+             double width, double alpha = 1);
 // A dashed line from (x0, y0) to (x1, y1): dashes `dash` long with `gap` between them.
 void dashedLine(rt::Graphics& g, double x0, double y0, double x1, double y1, double dash,
                 double gap, uint32_t color, double width, double alpha = 1);
