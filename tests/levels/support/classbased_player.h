@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "classbased/game_mc.h"
+#include "classbased/hud.h"
 #include "rt/clip.h"
 #include "rt/scrollbar.h"
 #include "rt/testing/driver.h"
@@ -97,14 +99,14 @@ class Player {
 
     // The slot that shows `item`.
     int slotOf(int item) {
-        for (int n = 1; n <= 49; ++n)
+        for (int n = 1; n <= classbased::GameMc::kSlots; ++n)
             if (rt::Clip* s = slot(n); s && s->visible() && s->currentFrame() == item) return n;
         return 0;
     }
 
     int held() {
         int k = 0;
-        for (int n = 1; n <= 49; ++n)
+        for (int n = 1; n <= classbased::GameMc::kSlots; ++n)
             if (rt::Clip* s = slot(n); s && s->visible()) ++k;
         return k;
     }
@@ -112,16 +114,22 @@ class Player {
     // Brings slot n into the panel's window with the scrollbar's thumb.
     void reveal(int n) {
         auto& bar = dynamic_cast<rt::ScrollBar&>(d_.get("gameMc.mcScrollbar"));
+        namespace hud = classbased::hud;
+        // The panel's window on the stage, and how far the strip can scroll.
+        const double windowTop = hud::kPanelY + hud::kViewTop,
+                     windowBottom = windowTop + hud::kView;
+        const double range = classbased::GameMc::kSlots * hud::kSlotPitch - hud::kView;
         rt::Rect b = slot(n)->getBounds();
-        if (b.top() >= 15 && b.bottom() <= 465) return;
+        if (b.top() >= windowTop && b.bottom() <= windowBottom) return;
         double travel = bar.trackHeight() - bar.thumbHeight();
-        double want = std::min(1.0, (n - 1) * 75.0 / (49 * 75.0 - 450));
+        double want = std::min(1.0, (n - 1) * hud::kSlotPitch / range);
         rt::Rect t = bar.getBounds();
         double x = t.x + t.width / 2, top = t.y + bar.thumbHeight() / 2;
         d_.dragPoints({x, top + bar.position() * travel}, {x, top + want * travel});
         d_.advance(700);
         b = slot(n)->getBounds();
-        ASSERT_TRUE(b.top() >= 15 && b.bottom() <= 465) << "slot " << n << " still out of view";
+        ASSERT_TRUE(b.top() >= windowTop && b.bottom() <= windowBottom)
+            << "slot " << n << " still out of view";
         scrolled_ = true;
     }
 

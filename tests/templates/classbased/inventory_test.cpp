@@ -1,12 +1,14 @@
 // The inventory bar: fly-in and its store records, compaction, a full bar, scrolling, hovers.
 #include <gtest/gtest.h>
 
+#include "classbased/hud.h"
 #include "rt/text_field.h"
 #include "test_level.h"
 
 namespace classbased_test {
 namespace {
 
+using classbased::GameMc;
 using rt::StoreList;
 using rt::StoreValue;
 
@@ -50,7 +52,7 @@ TEST_F(Inventory, RemovingTheMiddleItemMovesTheNextUpAndRewritesAllRecords) {
     EXPECT_EQ(p.slot(3).currentFrame(), 9) << "a free slot keeps its last frame";
     EXPECT_EQ(record(1), held(3));
     EXPECT_EQ(record(2), held(9));
-    for (int n = 3; n <= 49; ++n) EXPECT_EQ(record(n), StoreValue(StoreList{})) << n;
+    for (int n = 3; n <= GameMc::kSlots; ++n) EXPECT_EQ(record(n), StoreValue(StoreList{})) << n;
 }
 
 TEST_F(Inventory, RemovingTheLastItemOnlyFreesItsSlot) {
@@ -85,20 +87,20 @@ TEST_F(Inventory, ConsumingAnItemNotHeldChangesNothingHeld) {
 }
 
 TEST_F(Inventory, CompactionFromAFullBarStillRewritesTheRecords) {
-    for (int n = 1; n <= 49; ++n) {
+    for (int n = 1; n <= GameMc::kSlots; ++n) {
         ASSERT_TRUE(p.game().clickFunction(n % 11 + 1, "p12_taken"));
         d.advance(800);
     }
     ASSERT_EQ(p.game().checkEmpyplace(), 0);
-    int movedUp = p.slot(49).currentFrame();
+    int movedUp = p.slot(GameMc::kSlots).currentFrame();
     p.game().visiblefalse(p.slot(1).currentFrame());
-    EXPECT_FALSE(p.game().placed[49]);
-    EXPECT_EQ(record(48), held(movedUp));
-    EXPECT_EQ(record(49), StoreValue(StoreList{}));
+    EXPECT_FALSE(p.game().placed[GameMc::kSlots]);
+    EXPECT_EQ(record(GameMc::kSlots - 1), held(movedUp));
+    EXPECT_EQ(record(GameMc::kSlots), StoreValue(StoreList{}));
 }
 
 TEST_F(Inventory, APickUpWithAFullBarStaysOfferedAndInputStaysOn) {
-    for (int n = 1; n <= 49; ++n) {
+    for (int n = 1; n <= GameMc::kSlots; ++n) {
         ASSERT_TRUE(p.game().clickFunction(2, "p12_taken"));
         d.advance(800);
     }
@@ -114,14 +116,15 @@ TEST_F(Inventory, APickUpWithAFullBarStaysOfferedAndInputStaysOn) {
     d.click("gameMc.take1.ob");
     d.advance(800);
     EXPECT_TRUE(p.data().flag("p1_taken"));
-    EXPECT_EQ(p.slot(49).currentFrame(), 1);
+    EXPECT_EQ(p.slot(GameMc::kSlots).currentFrame(), 1);
 }
 
 TEST_F(Inventory, ScrollRatioMovesTheStripOverItsRange) {
     rt::Clip* strip = p.game().mcContainer();
     p.game().update(1);
     d.advance(700);
-    EXPECT_DOUBLE_EQ(strip->y(), -(49 * 75.0 - 450));
+    EXPECT_DOUBLE_EQ(strip->y(),
+                     -(GameMc::kSlots * classbased::hud::kSlotPitch - classbased::hud::kView));
     EXPECT_DOUBLE_EQ(p.game().nums, strip->y());
     p.game().update(0);
     d.advance(700);
