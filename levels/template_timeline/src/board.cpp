@@ -11,6 +11,7 @@ namespace timeline {
 BoardItem::BoardItem(std::string name, const Drawing& draw) : rt::Clip(1) {
     setName(std::move(name));
     if (draw) draw(graphics());
+    padToBox(graphics());
     setLayoutRole(rt::LayoutRole::Frame, kSlot);
 }
 

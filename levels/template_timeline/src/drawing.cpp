@@ -20,6 +20,15 @@ rt::DisplayObjectPtr makePicture(const Drawing& draw, std::string name) {
     return clip;
 }
 
+void padToBox(rt::Graphics& g) {
+    rt::Rect b = g.bounds();
+    if (b.empty()) return;
+    g.lineStyle();
+    g.beginFill(0xFFFFFF, 0);
+    g.drawRect(b.x, b.y, b.width, b.height);
+    g.endFill();
+}
+
 rt::DisplayObjectPtr makeRole(const PictureRow& row) {
     auto picture = rt::make<rt::Clip>(1);
     if (row.draw) row.draw(picture->graphics());

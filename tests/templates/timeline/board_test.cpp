@@ -1,6 +1,8 @@
 // The item board, the drag, the switch into item views and the drop rules of every form.
 #include "timeline_fixture.h"
 
+#include <timeline/board.h>
+
 namespace timeline_test {
 namespace {
 
@@ -227,6 +229,22 @@ TEST_F(Board, HoverNamesFollowThePointer) {
     EXPECT_EQ(text("disptxt"), "leaf") << "names may repeat";
     d.moveTo(400, 200);
     EXPECT_EQ(text("disptxt"), "");
+}
+
+TEST(BoardItemPad, AUShapedItemTakesAPressInItsGap) {
+    auto magnet = [](rt::Graphics& g) {
+        g.lineStyle(6, 0x000000);
+        g.moveTo(-20, -20);
+        g.lineTo(-20, 20);
+        g.lineTo(20, 20);
+        g.lineTo(20, -20);
+    };
+    rt::Graphics bare;
+    magnet(bare);
+    ASSERT_FALSE(bare.hitTest({0, -10})) << "the gap is not painted";
+    auto item = rt::make<timeline::BoardItem>("i1", magnet);
+    EXPECT_TRUE(item->hitContent({0, -10}));
+    EXPECT_FALSE(item->hitContent({0, -30})) << "nothing past the drawn box";
 }
 
 }  // namespace

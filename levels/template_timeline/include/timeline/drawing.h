@@ -14,5 +14,8 @@ using Animation = std::function<void(rt::Graphics&, int frame)>;
 void placeAnimation(rt::Clip& clip, int frames, const Animation& draw);
 // A one-frame clip holding a still drawing.
 rt::DisplayObjectPtr makePicture(const Drawing& draw, std::string name = {});
+// Lays a see-through fill over the box of what g draws, so an item takes a press anywhere in
+// its box (a U-shaped magnet in its gap), not only on its painted pixels.
+void padToBox(rt::Graphics& g);
 
 }  // namespace timeline

@@ -4,6 +4,7 @@ namespace timeline {
 
 PickUpClip::PickUpClip(PickUpRow row) : RoleClip(1), row_(std::move(row)) {
     if (row_.draw) row_.draw(graphics());
+    padToBox(graphics());
     addFrameScript(1, [this] {
         auto* lt = controller();
         auto* self = lt ? lt->instance(row_.name) : nullptr;

@@ -16,6 +16,7 @@ void placeReward(rt::Clip& container, int frame, const Reward& reward) {
                      .y = reward.y,
                      .make = [draw = reward.draw, scale = reward.scale, name = reward.item] {
                          auto picture = makePicture(draw, name);
+                         padToBox(static_cast<rt::Clip&>(*picture).graphics());
                          picture->setScale(scale);
                          return picture;
                      }});
