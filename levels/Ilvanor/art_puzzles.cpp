@@ -128,13 +128,13 @@ void wheel(int f, rt::Graphics& g) {
 }
 
 void gateExit(int f, rt::Graphics& g) {
-    // wall and the gate's frame
-    box(g, 0, 40, 706, 330, pal::stone, pal::stoneDark, 3);
-    box(g, 230, 40, 250, 330, 0xF6C27A, 0, 0, 0);
+    // wall and the gate's frame, clear of the close-up's title
+    box(g, 0, 48, 706, 322, pal::stone, pal::stoneDark, 3);
+    box(g, 230, 48, 250, 322, 0xF6C27A, 0, 0, 0);
     double open = phase(f, 40, 79);
     double doorW = 125 * (1 - open);
-    box(g, 230, 40, std::max(doorW, 6.0), 330, 0x5C3A1E, 0x2B1A0C, 4);
-    box(g, 480 - std::max(doorW, 6.0), 40, std::max(doorW, 6.0), 330, 0x5C3A1E, 0x2B1A0C, 4);
+    box(g, 230, 48, std::max(doorW, 6.0), 322, 0x5C3A1E, 0x2B1A0C, 4);
+    box(g, 480 - std::max(doorW, 6.0), 48, std::max(doorW, 6.0), 322, 0x5C3A1E, 0x2B1A0C, 4);
     // the latch, high up
     double fall = phase(f, 24, 40);
     if (f < 40) box(g, 330, 70 + fall * 280, 50, 22, pal::brass, pal::woodDark, 3, 4);

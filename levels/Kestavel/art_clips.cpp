@@ -50,8 +50,9 @@ void drawerKnob(rt::Graphics& g) {
 
 void painting(int f, rt::Graphics& g) {
     const double t = phase(f, 1, 9);
-    note(g, 290, 180, 240, 120, std::string("Chest: right wheel ") + kBookRight, 19);
-    const double x = 203 + 220 * t;
+    // The note shows once the painting moves off it; slid, the painting stays in the scene.
+    if (t > 0) note(g, 280, 180, 230, 120, std::string("Chest: right wheel ") + kBookRight, 19);
+    const double x = 203 + 197 * t;
     box(g, x, 70, 300, 220, pal::brass, pal::woodDark, 4);
     box(g, x + 16, 86, 268, 188, pal::sky);
     poly(g, {{x + 16, 274}, {x + 150, 120}, {x + 284, 274}}, pal::leaf);

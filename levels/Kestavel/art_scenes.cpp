@@ -128,7 +128,7 @@ void furniture(rt::Graphics& g, const places::Spot& s) {
                 box(g, r.x + 20, r.y + 15, r.width - 40, r.height - 40, pal::red, pal::ink, 2, 4);
             break;
     }
-    outlinedText(g, s.caption, cx, r.y + r.height + 1.32, 14);
+    outlinedText(g, s.caption, cx, r.y + r.height + 7, 14);  // clear of the spot's ring
 }
 
 const char* kRoomNames[] = {"", "Study", "Lounge", "Hall", "Workshop"};

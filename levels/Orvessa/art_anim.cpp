@@ -76,7 +76,7 @@ void pileLeaf(rt::Graphics& g, int f, int k) {
         return;
     }
     double t = phase(f, 2, kLeafFrames);
-    double y = -170 * (1 - t), x = 30 * std::sin(t * 6) * (1 - t);
+    double y = -110 * (1 - t), x = 30 * std::sin(t * 6) * (1 - t);  // falls from under the title
     placed(
         g, [c, t](rt::Graphics& gg) { leaf(gg, 1.4, c, -0.5 + (1 - t) * 1.4); }, x, y);
 }
@@ -125,12 +125,12 @@ void squirrelStump(rt::Graphics& g, int f) {
     stumpAt(g);
     if (f != 1) return;
     squirrelAt(g, 0, -40, 0);
-    // it thinks of a nut
-    for (auto [x, y, r] : {std::tuple{60.0, -90.0, 5.0}, {84.0, -104.0, 8.0}})
+    // it thinks of a nut, under the close-up's title
+    for (auto [x, y, r] : {std::tuple{66.0, -84.0, 5.0}, {96.0, -80.0, 8.0}})
         ellipse(g, x, y, r, r, pal::white, pal::ink, 1.5);
-    ellipse(g, 140, -120, 44, 34, pal::white, pal::ink, 2);
+    ellipse(g, 166, -72, 44, 34, pal::white, pal::ink, 2);
     placed(
-        g, [](rt::Graphics& gg) { nut(gg, 1.0); }, 140, -122);
+        g, [](rt::Graphics& gg) { nut(gg, 1.0); }, 166, -74);
 }
 
 void squirrelEating(rt::Graphics& g, int f) {

@@ -106,27 +106,29 @@ void reel(rt::Graphics& g, double s) {
 
 void can(rt::Graphics& g, double s, bool filled) {
     const uint32_t body = filled ? 0x2F7FBF : kMetal;
+    // Drawn 7 to the left so the spout and its drops stay on the item's place.
+    auto x = [s](double v) { return (v - 7) * s; };
     // spout and rose
     g.lineStyle(1.5 * s, pal::ink);
     g.beginFill(body);
-    g.drawPolygon({{10 * s, 2 * s}, {26 * s, -16 * s}, {29 * s, -13 * s}, {14 * s, 8 * s}});
+    g.drawPolygon({{x(10), 2 * s}, {x(26), -16 * s}, {x(29), -13 * s}, {x(14), 8 * s}});
     g.endFill();
     g.beginFill(pal::stoneDark);
-    g.drawEllipse(24 * s, -21 * s, 9 * s, 9 * s);
+    g.drawEllipse(x(24), -21 * s, 9 * s, 9 * s);
     g.endFill();
     // handle
     g.lineStyle(3 * s, pal::ink);
-    g.moveTo(-14 * s, -12 * s);
-    g.curveTo(-6 * s, -28 * s, 6 * s, -12 * s);
+    g.moveTo(x(-14), -12 * s);
+    g.curveTo(x(-6), -28 * s, x(6), -12 * s);
     g.lineStyle(0);
-    box(g, -20 * s, -12 * s, 32 * s, 32 * s, body, pal::ink, 1.5 * s, 5 * s);
+    box(g, x(-20), -12 * s, 32 * s, 32 * s, body, pal::ink, 1.5 * s, 5 * s);
     if (filled) {
         // water brimming at the top and dripping from the rose
-        box(g, -18 * s, -10 * s, 28 * s, 6 * s, 0x9CD3F2, 0, 0, 2 * s);
-        for (auto [x, y] : {std::pair{30.0, -6.0}, {34.0, 2.0}, {27.0, 6.0}})
-            ellipse(g, x * s, y * s, 2.4 * s, 3.4 * s, kWater);
+        box(g, x(-18), -10 * s, 28 * s, 6 * s, 0x9CD3F2, 0, 0, 2 * s);
+        for (auto [dx, y] : {std::pair{30.0, -6.0}, {34.0, 2.0}, {27.0, 6.0}})
+            ellipse(g, x(dx), y * s, 2.4 * s, 3.4 * s, kWater);
     } else {
-        text(g, "empty", -4 * s, 0, 7 * s, pal::ink, true, 1);
+        text(g, "empty", x(-4), 0, 7 * s, pal::ink, true, 1);
     }
 }
 

@@ -49,7 +49,7 @@ timeline::Animation opener(const std::string& kind, int finalFrame) {
             if (kind == "gift")
                 box(g, -10, -34 - lift, 20, 144 + lift, pal::brassLight, 0, 0, 0, 1 - t);
         }
-        if (f == 1) hint(g, "click to open", 140);
+        if (f == 1) hint(g, "click to open", 116);  // clear of the down arrow
     };
 }
 
@@ -84,7 +84,7 @@ timeline::Animation cage(int finalFrame) {
         if (t < 1)
             for (int k = 0; k < 2; ++k)
                 disc(g, -30 + 60.0 * k + dx, -90, 6, 0xC8C8C8, pal::ink, 1.5);
-        if (f == 1) hint(g, "the door is screwed shut", 130);
+        if (f == 1) hint(g, "the door is screwed shut", 116);
     };
 }
 

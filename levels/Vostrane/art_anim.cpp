@@ -49,7 +49,8 @@ void buttonPanel(rt::Graphics& g, int frame, int finalFrame) {
     }
     double open = phase(frame, 1, finalFrame);
     box(g, -120, -70, 240, 140, 0x1E1A16);
-    box(g, -120, -70 - 150 * open, 240, 140, pal::stone, pal::ink, 3, 8);
+    // The lid rolls up inside the panel.
+    box(g, -120, -70, 240, std::max(140 * (1 - open), 8.0), pal::stone, pal::ink, 3, 8);
 }
 
 void passwordLock(rt::Graphics& g, int frame, int finalFrame) {

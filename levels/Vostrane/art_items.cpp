@@ -39,9 +39,9 @@ void magnet(rt::Graphics& g) {
 void blade(rt::Graphics& g) {
     g.beginFill(0xC8D0D8);
     g.lineStyle(2, pal::stoneDark);
-    g.drawPolygon({{-24, 6}, {16, -12}, {24, -6}, {-20, 12}});
+    g.drawPolygon({{-21, 6}, {14, -11}, {21, -6}, {-17, 11}});
     g.endFill();
-    box(g, -26, 4, 12, 10, kBladeLock);
+    box(g, -23, 4, 11, 9, kBladeLock);
 }
 
 namespace {
@@ -101,9 +101,10 @@ void woodView(rt::Graphics& g) {
 }
 
 void door(rt::Graphics& g) {
-    box(g, -100, -170, 200, 330, pal::woodDark, pal::ink, 4, 6);
-    box(g, -80, -150, 160, 130, pal::wood);
-    box(g, -80, 0, 160, 140, pal::wood);
+    // Between the close-up's title and the down arrow.
+    box(g, -100, -146, 200, 284, pal::woodDark, pal::ink, 4, 6);
+    box(g, -80, -128, 160, 110, pal::wood);
+    box(g, -80, 0, 160, 120, pal::wood);
     disc(g, 70, -10, 10, pal::brass, pal::ink, 2);
     box(g, 62, 8, 16, 22, pal::ink, 0, 0, 4);
     text(g, "keyhole", 70, 34, 14, pal::paper, false, 1);

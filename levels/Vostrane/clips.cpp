@@ -134,7 +134,7 @@ const Placed<OrderedButtonPanelRow> kPanel{
         .finalFrame = 14,
         .reward = reward("book", art::book, 0, 10, 1.8, {"wood"}),
         // c1 .. c5 stand out of their order: the wood piece tells it.
-        .places = {{-60, -20}, {100, -20}, {-140, -20}, {180, -20}, {20, -20}},
+        .places = {{-80, -20}, {80, -20}, {-160, -20}, {160, -20}, {0, -20}},
         .button = art::panelButton,
         .draw = [](rt::Graphics& g, int f) { art::buttonPanel(g, f, 14); },
     }};
