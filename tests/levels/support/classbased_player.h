@@ -35,7 +35,10 @@ class Player {
   public:
     // `snapshotEnv` names the variable that, when set to a folder, has each scene reached saved
     // there as <name>.png.
-    Player(rt::testing::Driver& d, const char* snapshotEnv) : d_(d), snapshotEnv_(snapshotEnv) {}
+    // The layout check runs before every input it sends.
+    Player(rt::testing::Driver& d, const char* snapshotEnv) : d_(d), snapshotEnv_(snapshotEnv) {
+        d_.enableLayoutCheck();
+    }
 
     rt::Clip& game() { return d_.clip("gameMc"); }
     std::string label() { return d_.label(); }

@@ -1,6 +1,7 @@
 #pragma once
-// The fixture of a timeline level's walkthrough: the module loaded on its title screen, and
-// after each test no trace of a missing flag, label or target, nor a fault found by validate.
+// The fixture of a timeline level's walkthrough: the module loaded on its title screen, the
+// layout check before every input, and after each test no trace of a missing flag, label or target,
+// nor a fault found by validate.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +23,7 @@ class Walkthrough : public ::testing::Test {
         : module_(module), snapshotEnv_(snapshotEnv), unwanted_(std::move(unwanted)) {}
 
     void SetUp() override {
+        d.enableLayoutCheck();
         d.load(module_);
         ASSERT_EQ(d.label(), "start");
     }
