@@ -79,7 +79,8 @@ void gateOpening(rt::Graphics& g, int frame) {
     // The three boxes go through the gate on the cart.
     const double x = artkit::draw::mix(120, 400, phase(frame, 20, 65));
     box(g, x - 70, 300, 140, 40, pal::woodLight, pal::ink, 3, 4);
-    for (double dx : {-45.0, 0.0, 45.0}) disc(g, x + dx, 292, 14, 0xD62B3A + 0, pal::ink, 2);
+    const uint32_t fruits[] = {0xD62B3A, 0x3C8D2F, 0x3B2A7A};
+    for (int i = 0; i < 3; ++i) disc(g, x - 45 + 45 * i, 292, 14, fruits[i], pal::ink, 2);
     disc(g, x - 45, 344, 12, pal::woodDark, pal::ink, 2);
     disc(g, x + 45, 344, 12, pal::woodDark, pal::ink, 2);
     if (frame > 50) artkit::draw::outlinedText(g, "The gate is open!", 400, 20, 30);

@@ -264,7 +264,10 @@ void exitScene(rt::Graphics& g) {
     garden(g, 0xB9A682);
     box(g, 230, 50, 20, 300, pal::stoneDark, pal::ink, 2);
     box(g, 550, 50, 20, 300, pal::stoneDark, pal::ink, 2);
-    for (double x : {300.0, 400.0, 500.0}) disc(g, x, 150, 40, pal::leaf, pal::leafDark, 2);
+    for (double x : {300.0, 400.0, 500.0}) {
+        box(g, x - 8, 150, 16, 70, pal::woodDark);
+        disc(g, x, 140, 40, pal::leaf, pal::leafDark, 2);
+    }
 }
 
 void closeUp(rt::Graphics& g, int n) {
@@ -285,7 +288,12 @@ void closeUp(rt::Graphics& g, int n) {
              .floorBottom = pal::woodDark,
              .rim = 4};
     artkit::draw::closeUpBackdrop(g, b);
-    if (n == 24) placed(g, cart, 400, 220, 2.2);
+    if (n == 24) {
+        // The cart the three boxes stand on, as wide as the view.
+        box(g, 40, 280, 720, 50, pal::wood, pal::ink, 4, 6);
+        disc(g, 160, 345, 40, pal::woodDark, pal::ink, 4);
+        disc(g, 640, 345, 40, pal::woodDark, pal::ink, 4);
+    }
     if (!heldByClip(n))
         placed(
             g, [n](rt::Graphics& d) { thing(d, n); }, 400, 190, 1.2);
