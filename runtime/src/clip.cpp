@@ -32,19 +32,32 @@ Clip::Clip(int totalFrames) : total_(std::max(1, totalFrames)) {}
 Clip::~Clip() = default;
 
 void Clip::setTotalFrames(int n) {
-    total_ = std::max(1, n);
+    setTotal(std::max(1, n));
+}
+
+// Whether a clip plays, and has frames to play, decides whether frames advance it.
+void Clip::setPlaying(bool playing) {
+    if (playing_ == playing) return;
+    playing_ = playing;
+    noteFrameWorkChanged();
+}
+
+void Clip::setTotal(int total) {
+    if (total_ == total) return;
+    total_ = total;
+    noteFrameWorkChanged();
 }
 
 void Clip::addLabel(int frame, std::string label) {
     if (frame < 1) return;
     labels_[frame] = std::move(label);
-    total_ = std::max(total_, frame);
+    setTotal(std::max(total_, frame));
 }
 
 void Clip::addFrameScript(int frame, Script s) {
     if (frame < 1) return;
     scripts_[frame] = std::move(s);
-    total_ = std::max(total_, frame);
+    setTotal(std::max(total_, frame));
 }
 
 void Clip::addFrameScript(std::string_view label, Script s) {
@@ -59,7 +72,7 @@ void Clip::addFrameScript(std::string_view label, Script s) {
 void Clip::place(Placement p) {
     p.from = std::max(1, p.from);
     p.to = std::max(p.from, p.to);
-    total_ = std::max(total_, p.to);
+    setTotal(std::max(total_, p.to));
     placements_.push_back(std::move(p));
     placed_.emplace_back();
     spanActive_.push_back(false);
@@ -80,10 +93,10 @@ Graphics& Clip::graphics() {
 }
 
 void Clip::play() {
-    playing_ = true;
+    setPlaying(true);
 }
 void Clip::stop() {
-    playing_ = false;
+    setPlaying(false);
 }
 
 int Clip::frameOf(std::string_view label) const {
@@ -138,12 +151,12 @@ void Clip::prevFrame() {
 
 void Clip::gotoFrame(int frame, bool playAfter) {
     frame = std::clamp(frame, 1, total_);
-    playing_ = playAfter;
+    setPlaying(playAfter);
     ensureBuilt();
     if (frame == current_) return;  // the frame already shown: nothing runs again
     if (gGotoDepth >= kMaxGotoDepth) {
         trace("goto depth limit reached in " + pathOf(this) + ": stopping a runaway loop");
-        playing_ = false;
+        setPlaying(false);
         return;
     }
     if (!domainAlive(domain())) return;  // its module is unloaded: none of its code runs

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rt/runtime.h"
 #include "rt/stage.h"
 #include "rt/trace.h"
 
@@ -31,6 +32,7 @@ DisplayObjectPtr Container::addChildAt(DisplayObjectPtr child, int index) {
     }
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
+    noteFrameWorkChanged();
     child->setParentInternal(this);
     child->invalidate();
     child->onAddedToParent();
@@ -64,6 +66,7 @@ DisplayObjectPtr Container::removeChildAt(int index) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) {
         children_.erase(it);
+        noteFrameWorkChanged();
         child->setParentInternal(nullptr);
         childRemoved(child.get());
     }
@@ -106,6 +109,7 @@ void Container::setChildIndex(DisplayObject* child, int index) {
     DisplayObjectPtr keep = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, keep);
+    noteFrameWorkChanged();
     keep->invalidate();
 }
 

@@ -23,18 +23,22 @@ void EventDispatcher::addEventListener(const std::string& type, const std::strin
     if (hasListener(type, name) || !domainAlive(currentDomain())) return;
     listeners_.push_back({type, name, std::make_shared<Listener>(std::move(fn)), ++gListenerSerial,
                           currentDomain()});
+    if (type == ev::enterFrame) noteFrameWorkChanged();
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const std::string& name) {
-    std::erase_if(listeners_, [&](const Entry& e) { return e.type == type && e.name == name; });
+    if (std::erase_if(listeners_, [&](const Entry& e) { return e.type == type && e.name == name; }))
+        if (type == ev::enterFrame) noteFrameWorkChanged();
 }
 
 void EventDispatcher::removeAllListeners() {
+    if (!listeners_.empty()) noteFrameWorkChanged();
     listeners_.clear();
 }
 
 void EventDispatcher::dropDomainListeners(int domain) {
-    std::erase_if(listeners_, [&](const Entry& e) { return e.domain == domain; });
+    if (std::erase_if(listeners_, [&](const Entry& e) { return e.domain == domain; }))
+        noteFrameWorkChanged();
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {

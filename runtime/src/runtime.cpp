@@ -14,6 +14,7 @@
 namespace rt {
 
 namespace {
+unsigned long gFrameWorkEpoch = 0;
 Runtime* gRuntime = nullptr;
 int gDomain = 0;
 int gNextDomain = 1;
@@ -33,6 +34,13 @@ void walk(DisplayObject& obj, const Fn& fn) {
         for (auto& c : static_cast<Container&>(obj).children()) walk(*c, fn);
 }
 }  // namespace
+
+void noteFrameWorkChanged() {
+    ++gFrameWorkEpoch;
+}
+unsigned long frameWorkEpoch() {
+    return gFrameWorkEpoch;
+}
 
 int currentDomain() {
     return gDomain;
@@ -128,10 +136,16 @@ void Runtime::frame() {
     scheduler_.runDue();
 
     auto keepStage = stage_;
-    std::vector<std::weak_ptr<EventDispatcher>> listeners;
-    walk(*stage_, [&](DisplayObject& o) {
-        if (o.hasEventListener(ev::enterFrame)) listeners.push_back(o.weak_from_this());
-    });
+    // A stage of many objects of which few take part: walk it only when it has changed.
+    if (listenersEpoch_ != frameWorkEpoch()) {
+        listenersEpoch_ = frameWorkEpoch();
+        frameListeners_.clear();
+        const std::string enterFrame = ev::enterFrame;
+        walk(*stage_, [&](DisplayObject& o) {
+            if (o.hasEventListener(enterFrame)) frameListeners_.push_back(o.weak_from_this());
+        });
+    }
+    const auto listeners = frameListeners_;
     for (auto& w : listeners) {
         auto o = w.lock();
         if (!o || static_cast<DisplayObject*>(o.get())->stage() != stage_.get()) continue;
@@ -143,11 +157,16 @@ void Runtime::frame() {
 
     // Playing clips advance one frame, parents before children; clips made during this pass
     // wait for the next frame.
-    std::vector<std::weak_ptr<EventDispatcher>> clips;
-    walk(*stage_, [&](DisplayObject& o) {
-        if (auto* c = dynamic_cast<Clip*>(&o); c && c->isPlaying() && c->totalFrames() > 1)
-            clips.push_back(o.weak_from_this());
-    });
+    if (clipsEpoch_ != frameWorkEpoch()) {
+        clipsEpoch_ = frameWorkEpoch();
+        playingClips_.clear();
+        walk(*stage_, [&](DisplayObject& o) {
+            if (!o.isContainer()) return;
+            if (auto* c = dynamic_cast<Clip*>(&o); c && c->isPlaying() && c->totalFrames() > 1)
+                playingClips_.push_back(o.weak_from_this());
+        });
+    }
+    const auto clips = playingClips_;
     for (auto& w : clips) {
         auto o = w.lock();
         if (!o) continue;

@@ -349,9 +349,13 @@ void Stage::noteChanged(DisplayObject* obj) {
     if (obj->queuedForRedraw) return;
     obj->queuedForRedraw = true;
     changed_.push_back(obj->weak_from_this());
-    if (changed_.size() > 4096)
+    // While nobody renders, entries of objects gone are dropped, but only each time the list
+    // has doubled: the cost stays linear in the number of changes.
+    if (changed_.size() > compactAt_) {
         std::erase_if(changed_,
                       [](const std::weak_ptr<EventDispatcher>& w) { return w.expired(); });
+        compactAt_ = std::max(kCompactFloor, 2 * changed_.size());
+    }
 }
 
 void Stage::markDirty(const Rect& r) {
@@ -384,6 +388,7 @@ std::vector<Rect> Stage::takeDirty() {
         if (shown) markDirty(inflate(r, ancestorGlow(*obj)));
     }
     changed_.clear();
+    compactAt_ = kCompactFloor;
     Rect full{0, 0, double(kWidth), double(kHeight)};
     std::vector<Rect> out;
     if (allDirty_) {

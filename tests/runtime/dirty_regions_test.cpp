@@ -76,3 +76,18 @@ TEST_F(DirtyRegions, ChildMovingInsideAGlowingParent) {
     c->setX(400);
     EXPECT_EQ(staleAfterRedraw(d, r), 0);
 }
+
+TEST_F(DirtyRegions, ManyChangesWhileNobodyRendersAreAllDrawn) {
+    // More changes than are kept before the list is swept, half of them of objects gone.
+    std::vector<std::shared_ptr<Clip>> kept;
+    for (int i = 0; i < 10000; ++i) {
+        auto b = box("b", (i * 7) % 780, (i * 13) % 460, 4, 4, 0x00FF00u + uint32_t(i));
+        d.show(b);
+        if (i % 2)
+            d.stage().removeChild(b.get());
+        else
+            kept.push_back(b);
+    }
+    for (auto& b : kept) b->setX(b->x() + 1);
+    EXPECT_EQ(staleAfterRedraw(d, r), 0);
+}

@@ -28,6 +28,43 @@ TEST(Frame, OrderIsTimersThenEnterFrameAndTweensThenClips) {
               (std::vector<std::string>{"timer", "enterFrame x=0", "tween done", "clip advances"}));
 }
 
+TEST(Frame, FramesFollowClipsAndListenersThatChangeBetweenThem) {
+    rt::testing::Driver d;
+    auto c = make<Clip>(5);
+    c->stop();
+    d.show(c);
+    d.frames(2);
+    EXPECT_EQ(c->currentFrame(), 1) << "stopped";
+    c->play();
+    d.frames(1);
+    EXPECT_EQ(c->currentFrame(), 2);
+    c->stop();
+    d.frames(1);
+    EXPECT_EQ(c->currentFrame(), 2);
+
+    // A one-frame clip that gains frames while playing, added by a listener mid-frame.
+    int ticks = 0;
+    auto late = make<Clip>();
+    auto host = make<Clip>();
+    d.show(host);
+    host->addEventListener(ev::enterFrame, "addLate", [&](Event&) {
+        host->removeEventListener(ev::enterFrame, "addLate");
+        host->addChild(late);
+        late->addEventListener(ev::enterFrame, "tick", [&](Event&) { ++ticks; });
+    });
+    d.frames(1);
+    EXPECT_EQ(ticks, 0) << "added during the frame: heard from the next";
+    late->addFrameScript(3, [] {});
+    d.frames(2);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(late->currentFrame(), 3);
+    late->removeEventListener(ev::enterFrame, "tick");
+    host->removeChild(late.get());
+    d.frames(2);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(late->currentFrame(), 3) << "off the stage nothing advances it";
+}
+
 TEST(Frame, FrameTimesAccumulateWithoutRounding) {
     rt::testing::Driver d;
     int fired = 0;

@@ -84,6 +84,8 @@ class Clip : public Container {
     void childRemoved(DisplayObject* child) override;
 
   private:
+    void setPlaying(bool playing);
+    void setTotal(int total);
     void gotoFrame(int frame, bool playAfter);
     bool build(int frame);  // false when a go-to from a handler superseded it
     void runScripts(int frame);

@@ -76,6 +76,9 @@ class Runtime {
     unsigned long frameIndex_ = 0;
     double clock_ = 0;
     std::vector<std::pair<std::weak_ptr<void>, std::function<void()>>> frameHooks_;
+    // What the last frames found to notify and to advance, and the epoch they found it in.
+    std::vector<std::weak_ptr<EventDispatcher>> frameListeners_, playingClips_;
+    unsigned long listenersEpoch_ = ~0UL, clipsEpoch_ = ~0UL;
     struct PendingClose {
         void* handle;
         int domain;
@@ -90,6 +93,12 @@ class Runtime {
 // The current run-time; aborts with a clear message when there is none.
 Runtime& runtime();
 bool hasRuntime();
+
+// What each frame walks for (objects with enterFrame listeners, playing clips) may have
+// changed: an object was added, removed or moved in its parent, a clip started or stopped,
+// or a listener came or went. Until the next such change, frames reuse their lists.
+void noteFrameWorkChanged();
+unsigned long frameWorkEpoch();
 
 // The domain of the code now running; the run-time sets it around every callback.
 int currentDomain();

@@ -94,6 +94,8 @@ class Stage : public Container {
     } drag_;
     std::vector<Rect> dirtyRects_;
     std::vector<std::weak_ptr<EventDispatcher>> changed_;
+    static constexpr size_t kCompactFloor = 4096;
+    size_t compactAt_ = kCompactFloor;  // changed_ is swept of dead entries past this size
     bool allDirty_ = true;
 };
 
