@@ -231,7 +231,7 @@ Point penOf(const std::vector<DrawCmd>& cmds) {
 }  // namespace
 
 void Graphics::clear() {
-    cmds_.clear();
+    cmds_.reset();
     current_ = {};
     open_ = false;
     fill_ = {};
@@ -272,53 +272,53 @@ void Graphics::endFill() {
 void Graphics::lineStyle(double width, uint32_t color, double alpha) {
     stroke_ = {std::max(width, 0.0), color & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0)};
     if (!open_) return;
-    auto& path = std::get<PathCmd>(cmds_.back());
+    auto& path = std::get<PathCmd>(edit().back());
     if (path.ops.size() <= 1) {
         path.stroke = stroke_;
         version_ = ++versionCounter;
         return;
     }
     // A new line style mid-path goes on from the pen in a path of its own.
-    Point pen = penOf(cmds_);
+    Point pen = penOf(commands());
     open_ = false;
     startPath();
-    std::get<PathCmd>(cmds_.back()).ops.push_back({PathOp::Kind::Move, pen.x, pen.y});
+    std::get<PathCmd>(edit().back()).ops.push_back({PathOp::Kind::Move, pen.x, pen.y});
 }
 
 void Graphics::flush() const {
-    // The open path lives in cmds_.back() while it is drawn, so readers always see it.
+    // The open path lives in edit().back() while it is drawn, so readers always see it.
 }
 
 void Graphics::startPath() {
     PathCmd p;
     p.fill = fill_;
     p.stroke = stroke_;
-    cmds_.push_back(std::move(p));
+    edit().push_back(std::move(p));
     open_ = true;
     version_ = ++versionCounter;
 }
 
 void Graphics::moveTo(double x, double y) {
     if (!open_) startPath();
-    std::get<PathCmd>(cmds_.back()).ops.push_back({PathOp::Kind::Move, x, y});
+    std::get<PathCmd>(edit().back()).ops.push_back({PathOp::Kind::Move, x, y});
     version_ = ++versionCounter;
 }
 
 void Graphics::lineTo(double x, double y) {
     if (!open_) {
-        Point pen = penOf(cmds_);
+        Point pen = penOf(commands());
         startPath();
-        std::get<PathCmd>(cmds_.back()).ops.push_back({PathOp::Kind::Move, pen.x, pen.y});
+        std::get<PathCmd>(edit().back()).ops.push_back({PathOp::Kind::Move, pen.x, pen.y});
     }
-    std::get<PathCmd>(cmds_.back()).ops.push_back({PathOp::Kind::Line, x, y});
+    std::get<PathCmd>(edit().back()).ops.push_back({PathOp::Kind::Line, x, y});
     version_ = ++versionCounter;
 }
 
 void Graphics::curveTo(double cx, double cy, double x, double y) {
-    Point p0 = penOf(cmds_);
+    Point p0 = penOf(commands());
     if (!open_) {
         startPath();
-        std::get<PathCmd>(cmds_.back()).ops.push_back({PathOp::Kind::Move, p0.x, p0.y});
+        std::get<PathCmd>(edit().back()).ops.push_back({PathOp::Kind::Move, p0.x, p0.y});
     }
     // The quadratic as the cubic with the same curve.
     cubicTo(p0.x + 2.0 / 3 * (cx - p0.x), p0.y + 2.0 / 3 * (cy - p0.y), x + 2.0 / 3 * (cx - x),
@@ -327,17 +327,17 @@ void Graphics::curveTo(double cx, double cy, double x, double y) {
 
 void Graphics::cubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
     if (!open_) {
-        Point pen = penOf(cmds_);
+        Point pen = penOf(commands());
         startPath();
-        std::get<PathCmd>(cmds_.back()).ops.push_back({PathOp::Kind::Move, pen.x, pen.y});
+        std::get<PathCmd>(edit().back()).ops.push_back({PathOp::Kind::Move, pen.x, pen.y});
     }
-    std::get<PathCmd>(cmds_.back()).ops.push_back({PathOp::Kind::Curve, c1x, c1y, c2x, c2y, x, y});
+    std::get<PathCmd>(edit().back()).ops.push_back({PathOp::Kind::Curve, c1x, c1y, c2x, c2y, x, y});
     version_ = ++versionCounter;
 }
 
 void Graphics::closePath() {
     if (!open_) return;
-    auto& ops = std::get<PathCmd>(cmds_.back()).ops;
+    auto& ops = std::get<PathCmd>(edit().back()).ops;
     if (ops.empty() || ops.back().kind == PathOp::Kind::Close) return;
     ops.push_back({PathOp::Kind::Close});
     version_ = ++versionCounter;
@@ -346,6 +346,7 @@ void Graphics::closePath() {
 namespace {
 void ellipseOps(std::vector<PathOp>& ops, double cx, double cy, double rx, double ry) {
     double kx = rx * kKappa, ky = ry * kKappa;
+    ops.reserve(ops.size() + 6);
     ops.push_back({PathOp::Kind::Move, cx + rx, cy});
     ops.push_back({PathOp::Kind::Curve, cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry});
     ops.push_back({PathOp::Kind::Curve, cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy});
@@ -359,7 +360,7 @@ void ellipseOps(std::vector<PathOp>& ops, double cx, double cy, double rx, doubl
 void Graphics::drawRect(double x, double y, double w, double h) {
     open_ = false;
     startPath();
-    auto& ops = std::get<PathCmd>(cmds_.back()).ops;
+    auto& ops = std::get<PathCmd>(edit().back()).ops;
     ops = {{PathOp::Kind::Move, x, y},
            {PathOp::Kind::Line, x + w, y},
            {PathOp::Kind::Line, x + w, y + h},
@@ -375,9 +376,10 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double radi
     if (r <= 0) return drawRect(x, y, w, h);
     open_ = false;
     startPath();
-    auto& ops = std::get<PathCmd>(cmds_.back()).ops;
+    auto& ops = std::get<PathCmd>(edit().back()).ops;
     double k = r * (1 - kKappa);
     double rx = x + w, by = y + h;
+    ops.reserve(10);
     ops.push_back({PathOp::Kind::Move, x + r, y});
     ops.push_back({PathOp::Kind::Line, rx - r, y});
     ops.push_back({PathOp::Kind::Curve, rx - k, y, rx, y + k, rx, y + r});
@@ -394,14 +396,14 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double radi
 void Graphics::drawCircle(double cx, double cy, double r) {
     open_ = false;
     startPath();
-    ellipseOps(std::get<PathCmd>(cmds_.back()).ops, cx, cy, std::abs(r), std::abs(r));
+    ellipseOps(std::get<PathCmd>(edit().back()).ops, cx, cy, std::abs(r), std::abs(r));
     open_ = false;
 }
 
 void Graphics::drawEllipse(double x, double y, double w, double h) {
     open_ = false;
     startPath();
-    ellipseOps(std::get<PathCmd>(cmds_.back()).ops, x + w / 2, y + h / 2, std::abs(w / 2),
+    ellipseOps(std::get<PathCmd>(edit().back()).ops, x + w / 2, y + h / 2, std::abs(w / 2),
                std::abs(h / 2));
     open_ = false;
 }
@@ -410,7 +412,7 @@ void Graphics::drawPolygon(const std::vector<Point>& pts) {
     if (pts.empty()) return;
     open_ = false;
     startPath();
-    auto& ops = std::get<PathCmd>(cmds_.back()).ops;
+    auto& ops = std::get<PathCmd>(edit().back()).ops;
     ops.push_back({PathOp::Kind::Move, pts[0].x, pts[0].y});
     for (size_t i = 1; i < pts.size(); ++i) ops.push_back({PathOp::Kind::Line, pts[i].x, pts[i].y});
     ops.push_back({PathOp::Kind::Close});
@@ -419,16 +421,28 @@ void Graphics::drawPolygon(const std::vector<Point>& pts) {
 
 void Graphics::drawText(const TextCmd& t) {
     open_ = false;
-    cmds_.push_back(t);
+    edit().push_back(t);
     version_ = ++versionCounter;
 }
 
 const std::vector<DrawCmd>& Graphics::commands() const {
+    static const std::vector<DrawCmd> kNone;
     flush();
-    return cmds_;
+    return cmds_ ? *cmds_ : kNone;
+}
+
+std::vector<DrawCmd>& Graphics::edit() {
+    if (!cmds_)
+        cmds_ = std::make_shared<std::vector<DrawCmd>>();
+    else if (cmds_.use_count() > 1)
+        cmds_ = std::make_shared<std::vector<DrawCmd>>(*cmds_);
+    return *cmds_;
 }
 
 Rect Graphics::bounds() const {
+    if (boundsVersion_ == version_) return boundsCache_;
+    boundsVersion_ = version_;
+    boundsCache_ = {};
     Box box;
     for (const DrawCmd& cmd : commands()) {
         if (const auto* p = std::get_if<PathCmd>(&cmd)) {
@@ -437,8 +451,8 @@ Rect Graphics::bounds() const {
             box.add(textBox(std::get<TextCmd>(cmd)));
         }
     }
-    if (box.empty()) return {};
-    return {box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY};
+    if (!box.empty()) boundsCache_ = {box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY};
+    return boundsCache_;
 }
 
 bool Graphics::hitTest(Point p) const {

@@ -190,3 +190,25 @@ TEST(Graphics, ClearForgetsDrawingAndStylesAndChangesTheVersion) {
     g.lineTo(10, 10);  // no style any more
     EXPECT_TRUE(g.bounds().empty());
 }
+
+TEST(Graphics, CopiesShareADrawingUntilOneDrawsMore) {
+    Graphics a;
+    a.beginFill(0xFF0000);
+    a.drawRect(0, 0, 10, 10);
+    Graphics b = a;
+    EXPECT_EQ(&a.commands(), &b.commands()) << "one recording for both";
+    EXPECT_EQ(b.bounds(), a.bounds());
+    // Each side changes alone.
+    b.drawCircle(50, 50, 5);
+    a.drawRect(0, 20, 10, 10);
+    a.drawRect(0, 40, 10, 10);
+    EXPECT_EQ(a.commands().size(), 3u);
+    EXPECT_EQ(b.commands().size(), 2u);
+    EXPECT_EQ(a.bounds(), (Rect{0, 0, 10, 50}));
+    EXPECT_EQ(b.bounds(), (Rect{0, 0, 55, 55}));
+    EXPECT_NE(a.version(), b.version());
+    Graphics c = b;
+    c.clear();
+    EXPECT_TRUE(c.empty());
+    EXPECT_EQ(b.commands().size(), 2u);
+}

@@ -2,6 +2,7 @@
 // Recorded vector drawing: fills, gradients, lines, rectangles, ellipses, paths, text runs.
 // Bounds and hit tests come from the recorded geometry; the renderer replays it with cairo.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -59,7 +60,7 @@ struct TextCmd {
 using DrawCmd = std::variant<PathCmd, TextCmd>;
 
 class Graphics {
-public:
+  public:
     void clear();
     void beginFill(uint32_t color, double alpha = 1);
     void beginLinearFill(std::vector<GradientStop> stops, double x0, double y0, double x1,
@@ -83,19 +84,25 @@ public:
 
     const std::vector<DrawCmd>& commands() const;
     bool empty() const { return commands().empty(); }
-    Rect bounds() const;                // includes half the line width
-    bool hitTest(Point p) const;        // inside a filled or stroked path, or a text box
+    Rect bounds() const;          // includes half the line width
+    bool hitTest(Point p) const;  // inside a filled or stroked path, or a text box
     unsigned long version() const { return version_; }
 
-private:
+  private:
     void flush() const;
     void startPath();
-    mutable std::vector<DrawCmd> cmds_;
+    std::vector<DrawCmd>& edit();
+    // Copies share their commands until one of them draws more: a thousand icons drawn from
+    // one recording hold it once.
+    std::shared_ptr<std::vector<DrawCmd>> cmds_;
     mutable PathCmd current_;
     mutable bool open_ = false;
     Fill fill_;
     Stroke stroke_;
     unsigned long version_ = 0;
+    // bounds() of version boundsVersion_: text runs are measured once, not on every hit test.
+    mutable Rect boundsCache_;
+    mutable unsigned long boundsVersion_ = 0;
 };
 
 // Width and height of one text run as pango lays it out.
