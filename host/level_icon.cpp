@@ -11,10 +11,9 @@ namespace {
 constexpr double kPad = 7;
 constexpr double kPictureW = LevelIcon::kWidth - 2 * kPad;  // 4:3, like the thumbnails
 constexpr double kPictureH = 87;
-}  // namespace
 
-IconButton::IconButton() {
-    rt::Graphics& g = graphics();
+rt::Graphics drawButton() {
+    rt::Graphics g;
     // The whole card is the hit area; only the play badge is drawn.
     g.beginFill(p::white, 0);
     g.drawRoundRect(0, 0, LevelIcon::kWidth, LevelIcon::kHeight, 12);
@@ -29,23 +28,23 @@ IconButton::IconButton() {
     g.drawPolygon({{bx + 16, by + 6}, {bx + 16, by + 18}, {bx + 26, by + 12}});
     g.endFill();
     g.drawText(artkit::caption("PLAY", bx + 48, by + 4, 12, p::ink, true));
-    setHandCursor(true);
+    return g;
 }
 
-LevelIcon::LevelIcon() {
-    rt::Graphics& g = graphics();
+rt::Graphics drawCard() {
+    rt::Graphics g;
     g.beginFill(p::black, 0.25);
-    g.drawRoundRect(3, 5, kWidth, kHeight, 12);
+    g.drawRoundRect(3, 5, LevelIcon::kWidth, LevelIcon::kHeight, 12);
     g.endFill();
     g.lineStyle(2, p::woodDark);
     g.beginFill(p::paper);
-    g.drawRoundRect(0, 0, kWidth, kHeight, 12);
+    g.drawRoundRect(0, 0, LevelIcon::kWidth, LevelIcon::kHeight, 12);
     g.endFill();
+    return g;
+}
 
-    bg_ = rt::make<rt::Clip>();
-    bg_->setName("Bg");
-    bg_->setPosition(kPad, kPad);
-    rt::Graphics& b = bg_->graphics();
+rt::Graphics drawBackground() {
+    rt::Graphics b;
     b.beginFill(p::tealDark);
     b.drawRect(0, 0, kPictureW, kPictureH);
     b.endFill();
@@ -56,6 +55,30 @@ LevelIcon::LevelIcon() {
     b.beginFill(p::tealLight, 0.7);
     b.drawCircle(kPictureW / 2 + 10, 18 + (kPictureH - 18) / 2 + 4, 3);
     b.endFill();
+    return b;
+}
+
+// The art every icon shares: drawn once, each icon's copy holds the same recording.
+template <rt::Graphics (*Draw)()>
+const rt::Graphics& once() {
+    static const rt::Graphics art = Draw();
+    return art;
+}
+
+}  // namespace
+
+IconButton::IconButton() {
+    graphics() = once<drawButton>();
+    setHandCursor(true);
+}
+
+LevelIcon::LevelIcon() {
+    graphics() = once<drawCard>();
+
+    bg_ = rt::make<rt::Clip>();
+    bg_->setName("Bg");
+    bg_->setPosition(kPad, kPad);
+    bg_->graphics() = once<drawBackground>();
     addChild(bg_);
 
     mc_ = rt::make<rt::Clip>();

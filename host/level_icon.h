@@ -30,6 +30,9 @@ class LevelIcon : public rt::Clip {
     int perc = 0;
     // The picture's loader, kept while the icon lives.
     std::shared_ptr<rt::PictureLoader> pictureLoader;
+    // The row's `Thumb`, loaded once the icon's page comes near the shown one.
+    std::string thumbPath;
+    bool pictureAsked = false;
 
   private:
     std::shared_ptr<rt::TextField> title_;

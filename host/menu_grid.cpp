@@ -1,4 +1,6 @@
 // The level grid: the strip of icons, eight to a page, and the arrows that slide it.
+#include <algorithm>
+
 #include "menu_root.h"
 #include "picture_load.h"
 #include "product_list.h"
@@ -21,6 +23,7 @@ void MenuRoot::enterGrid() {
     pageLeng = 0;
     pageWidth = 0;
     isMoving = false;
+    shownFirst_ = shownLast_ = 0;
 }
 
 rt::Container* MenuRoot::strip() {
@@ -46,11 +49,12 @@ void MenuRoot::Menu_fun() {
         ++k;
         pageLeng = (k + leng - 1) / leng - 1;
         auto icon = rt::make<LevelIcon>();
+        icon->setVisible(false);  // until showNearPages finds its page near the shown one
         cont->addChild(icon);
         icon->setX((iconWidth + gapWidth) * c + startX + totWidth * pageLeng);
         icon->setY((iconHeight + gapHeight) * l + startY);
         icon->title_txt().setText(r.Title);
-        LoadObj_fun(icon, r.Thumb, GetLevel_Icon_fun);
+        icon->thumbPath = r.Thumb;
         icon->title_txt().setMouseEnabled(false);
         IconButton& btn = icon->Btn();
         btn.pathPak = r.pathPak;
@@ -78,6 +82,32 @@ void MenuRoot::Menu_fun() {
         Globals_.PanelPos = 0;
         dim("right_btn", true);
     }
+    showNearPages();
+}
+
+// Only the page the strip stands on or slides to and its neighbours are shown and have their
+// pictures loaded: a list of thousands of rows must not draw, hit-test or decode thousands of
+// icons that lie off the stage.
+void MenuRoot::showNearPages() {
+    rt::Container* cont = strip();
+    if (!cont || totWidth <= 0 || leng <= 0) return;
+    const int page = -Globals_.PanelPos / totWidth;
+    const int first = std::max(0, (page - 1) * leng);
+    const int last = std::min(cont->numChildren(), (page + 2) * leng);
+    // Icons are shown in one window of pages at a time: hide those of the last window.
+    for (int i = shownFirst_; i < std::min(shownLast_, cont->numChildren()); ++i)
+        if (i < first || i >= last) cont->getChildAt(i)->setVisible(false);
+    shownFirst_ = first;
+    shownLast_ = last;
+    for (int i = first; i < last; ++i) {
+        auto* icon = dynamic_cast<LevelIcon*>(cont->getChildAt(i));
+        if (!icon) continue;
+        icon->setVisible(true);
+        if (icon->pictureAsked) continue;
+        icon->pictureAsked = true;
+        LoadObj_fun(std::static_pointer_cast<LevelIcon>(icon->shared_from_this()), icon->thumbPath,
+                    GetLevel_Icon_fun);
+    }
 }
 
 void MenuRoot::left_fun(rt::Event&) {
@@ -88,6 +118,7 @@ void MenuRoot::left_fun(rt::Event&) {
         dim("left_btn", true);
     }
     dim("right_btn", false);
+    showNearPages();
     slideStrip();
 }
 
@@ -99,6 +130,7 @@ void MenuRoot::right_fun(rt::Event&) {
         dim("right_btn", true);
     }
     dim("left_btn", false);
+    showNearPages();
     slideStrip();
 }
 

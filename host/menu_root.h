@@ -58,6 +58,7 @@ class MenuRoot : public rt::Clip {
   private:
     void enterGrid();
     void slideStrip();
+    void showNearPages();
     void dim(const char* arrow, bool dimmed);
     rt::Container* strip();
 
@@ -68,6 +69,7 @@ class MenuRoot : public rt::Clip {
     std::shared_ptr<rt::ContentLoader> loaderPak;
     rt::Ref<rt::DisplayObject> pakObj;
     bool ButtonVis = false;
+    int shownFirst_ = 0, shownLast_ = 0;  // strip children shown by showNearPages
 };
 
 // The level's current screen label: its `gameMc` child's where it has one, else its own.

@@ -207,6 +207,34 @@ TEST(LevelGrid, ThumbnailsFillTheirIconsAndMissingOnesLeaveTheBackground) {
     std::filesystem::remove(publish.dir() / outside);
 }
 
+TEST(LevelGrid, OnlyPagesNearTheShownOneAreDrawnAndHaveTheirPicturesLoaded) {
+    TestPublish publish;
+    publish.products(host_test::numberedRows(40));  // five pages
+    Driver d(publish.options());
+    for (int k = 1; k <= 40; ++k) publish.picture("Thumb/" + std::to_string(k) + ".png");
+    host_test::playToGrid(d);
+    // Icons [first, last] shown with their pictures; the others hidden, pictures not asked for.
+    auto expectNear = [&](int first, int last, int loadedUpTo) {
+        for (int k = 1; k <= 40; ++k) {
+            const bool near = k >= first && k <= last;
+            EXPECT_EQ(icon(d, k).visible(), near) << "icon " << k;
+            EXPECT_EQ(icon(d, k).Mc().numChildren(), k <= loadedUpTo ? 1 : 0) << "icon " << k;
+            EXPECT_TRUE(icon(d, k).Btn().hasListener(rt::ev::mouseDown, "GotoLevel_fun"));
+        }
+    };
+    d.advance(200);
+    expectNear(1, 16, 16);
+    d.click("left_btn");
+    host_test::waitForSlide(d);
+    expectNear(1, 24, 24);
+    d.click("left_btn");
+    host_test::waitForSlide(d);
+    expectNear(9, 32, 32);
+    d.click("right_btn");
+    host_test::waitForSlide(d);
+    expectNear(1, 24, 32);
+}
+
 TEST(LevelGrid, ThumbnailsTooLargeAreRefusedAsSuchAndLargeOnesKeptIconSized) {
     TestPublish publish;
     publish.products(host_test::numberedRows(2));
