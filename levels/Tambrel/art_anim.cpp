@@ -16,6 +16,14 @@ void hint(rt::Graphics& g, const std::string& s, double y) {
     text(g, s, 0, y, 16, pal::paper, true, 1);
 }
 
+// What a kit's place holds, named as a player sees it.
+std::string partName(const std::string& letter, int k) {
+    static const char* kHeli[] = {"body", "rotor", "tail"};
+    static const char* kLever[] = {"gear", "spring", "lever"};
+    if (k < 1 || k > 3) return "";
+    return letter == "h" ? kHeli[k - 1] : kLever[k - 1];
+}
+
 uint32_t openerColor(const std::string& kind) {
     if (kind == "box") return 0xC0392B;
     if (kind == "book") return pal::wood;
@@ -96,7 +104,7 @@ timeline::Animation piggy(int finalFrame) {
         ellipse(g, -crack * 60, 0, 120, 80, pink, pal::ink, 3);
         if (crack > 0) ellipse(g, 60 * crack, 0, 120 * (1 - 0.5 * crack), 80, pink, pal::ink, 3);
         disc(g, 70 - crack * 60, -20, 6, pal::black);
-        box(g, -20, -82, 40, 8, pal::ink, 0, 0, 3);
+        box(g, -20 - crack * 60, -82, 40, 8, pal::ink, 0, 0, 3);  // the slot goes with its half
         if (t > 0 && t < 1) disc(g, 0, -130 + 60 * t, 14, pal::brass, 0x8A6414, 2);
         if (f == 1) hint(g, "a slot for a coin", 100);
     };
@@ -110,9 +118,9 @@ timeline::Animation partBoard(const std::string& title, const std::string& lette
         for (int k = 1; k <= 3; ++k) {
             double x = -110.0 + 110.0 * (k - 1);
             box(g, x - 40, -50, 80, 80, 0x2A323E, pal::hotspot, 2, 8);
-            text(g, letter + std::to_string(k), x, 34, 14, pal::paper, false, 1);
+            text(g, partName(letter, k), x, 34, 14, pal::paper, false, 1);
         }
-        if (t > 0) disc(g, 0, -10, 60 + 120 * t, pal::brassLight, 0, 0, 0.4 * (1 - t) + 0.1);
+        if (t > 0 && t < 1) disc(g, 0, -10, 60 + 120 * t, pal::brassLight, 0, 0, 0.4 * (1 - t));
         if (f == 1) hint(g, "drag the three parts here", 88);
     };
 }

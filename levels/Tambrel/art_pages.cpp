@@ -112,6 +112,20 @@ void closeUp(rt::Graphics& g, int number) {
         box(g, 220, 90, 360, 220, 0x2E3B2E, pal::wood, 10, 4);
         text(g, "puzzle safe:", 400, 120, 22, 0xE8E8E0, false, 1);
         text(g, "5 6 3 4", 400, 170, 64, 0xF4F4EC, true, 1);
+    } else if (number == 8) {
+        // the rug, its corner turned back off what lay under it
+        box(g, 190, 150, 420, 170, 0x8E2F3A, 0x5A1A22, 3, 6);
+        for (int k = 0; k < 4; ++k) box(g, 210, 168 + 38.0 * k, 380, 10, 0xC9A24A);
+        for (int k = 0; k < 14; ++k)
+            line(g, {{196 + 30.0 * k, 320}, {196 + 30.0 * k, 332}}, 0xC9A24A, 3);
+        poly(g, {{330, 150}, {470, 150}, {470, 255}}, 0x5A1A22, pal::ink, 2);
+        poly(g, {{350, 170}, {450, 170}, {450, 250}, {350, 250}}, 0x4A3A2E);
+    } else if (number == 11) {
+        // the open crate, its lid leaning on it
+        box(g, 280, 150, 240, 160, 0xB98A50, 0x6B4A22, 3, 2);
+        for (int k = 0; k < 3; ++k) box(g, 280, 170 + 50.0 * k, 240, 12, 0x9A6E38);
+        box(g, 320, 160, 160, 90, 0x3A2A1A);
+        poly(g, {{520, 300}, {590, 300}, {560, 120}, {530, 126}}, 0xC99A60, 0x6B4A22, 3);
     }
 }
 

@@ -118,9 +118,10 @@ AssemblyBoardRow board(std::string name, std::string title, std::string letter, 
 }
 
 const std::vector<Placed<AssemblyBoardRow>> kBoards{
-    {.on = "z10", .row = board("heli", "helicopter kit", "h", 15, reward("r1", "r1_fun", 0, 120))},
+    {.on = "z10",
+     .row = board("heli", "helicopter kit", "h", 15, reward("r1", "r1_fun", 250, -10))},
     {.on = "z13",
-     .row = board("liver", "lever machine", "r", 20, reward("coin", "coin_fun", 0, 120))},
+     .row = board("liver", "lever machine", "r", 20, reward("coin", "coin_fun", 250, -10))},
 };
 
 const std::vector<Placed<PickUpRow>> kPickUps{
@@ -146,8 +147,8 @@ const Placed<ClueCardRow> kInbo{.on = "z18", .row = makeInbo()};
 const rt::Point kLandAt{places::landX, places::landY};
 const std::vector<Placed<PictureRow>> kPictures{
     {.on = "start",
-     .at = {400, 290},
-     .row = {.name = "title_copter", .draw = art::item("copter", 3)}},
+     .at = {400, 254},  // between the subtitle and the Play button
+     .row = {.name = "title_copter", .draw = art::item("copter", 2)}},
     {.on = "z16", .at = {320, 200}, .row = {.name = "teddy_view", .draw = art::item("teddy", 4.5)}},
     {.on = "z17", .at = {320, 200}, .row = {.name = "straps_view", .draw = art::item("straps", 4)}},
 };
