@@ -108,6 +108,8 @@ void box7(rt::Graphics& g, int frame) {
         disc(g, 0, 24, 5, pal::ink);
         text(g, "locked: it needs a key", 0, -140, 16, pal::white, true, 1);
     }
+    // The close-up's title follows the chest (the clip stands at the stage's 400, 200).
+    text(g, frame == 1 ? "A locked chest" : "An open chest", 0, 14 - 200, 22, pal::white, true, 1);
 }
 
 void pond(rt::Graphics& g, int frame) {

@@ -97,7 +97,7 @@ const char* kCloseUpTitle[16] = {"",
                                  "The purple safe",
                                  "A thick bush",
                                  "The green safe",
-                                 "A locked chest",
+                                 "",  // the chest draws its own, locked or open
                                  "The orange safe",
                                  "The pond",
                                  "The garden door"};
