@@ -1,8 +1,6 @@
 // Seeded random pointer input on Dorvane; the board's invariants hold after every event.
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include "dorvane_support.h"
 #include "timeline_board_check.h"
 
@@ -39,17 +37,14 @@ class Watcher : public timeline_test::LevelView {
 };
 
 void run(unsigned seed, int events, bool midGame) {
-    Driver d;
-    d.load(kModule);
-    Watcher w(d);
-    if (midGame) {
-        d.click("play_btn");
-        playThrough(
-            d, [&] { return w.label(); }, "cart");
-    }
-    std::cerr << "dorvane random input: seed " << seed << "\n";
-    EXPECT_EQ(timeline_test::randomWalk(d, seed, events, w), events);
-    timeline_test::expectNoTrace(d, {"unknown flag", "goto depth"});
+    timeline_test::randomRun<Watcher>(kModule, "dorvane", seed, events,
+                                      [&](Driver& d, Watcher& w) {
+                                          if (!midGame) return;
+                                          d.click("play_btn");
+                                          playThrough(
+                                              d, [&] { return w.label(); }, "cart");
+                                      },
+                                      {"unknown flag", "goto depth"});
 }
 
 TEST(DorvaneRandomInput, BoardInvariantsHoldFromTheTitle) {

@@ -29,6 +29,19 @@ inline rt::Clip* level(Driver& d) {
     return c && c->numChildren() > 0 ? dynamic_cast<rt::Clip*>(c->getChildAt(0)) : nullptr;
 }
 
+// From the grid, opens the icon at `iconIndex` (from 0) and waits for the level to stand.
+inline void openIcon(Driver& d, int iconIndex) {
+    ASSERT_TRUE(waitForHost(d, "menu"));
+    d.advance(100);
+    auto& strip = static_cast<rt::Container&>(d.get("PanelMc.Cont"));
+    auto* icon = dynamic_cast<rt::Container*>(strip.getChildAt(iconIndex));
+    ASSERT_NE(icon, nullptr);
+    rt::Point p = icon->getChildByName("Btn")->getBounds().center();
+    d.clickAt(p.x, p.y);
+    ASSERT_TRUE(waitForHost(d, "game"));
+    d.advance(100);
+}
+
 // Plays a timeline level inside the host: the menu's icon at `iconIndex` (from 0) loads it, and
 // the home button is shown on the level's game screens only. `playThrough` plays from "page1" to
 // the end screen, reading the level's label through the function it is given.
