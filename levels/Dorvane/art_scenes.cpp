@@ -22,7 +22,8 @@ void titleBackdrop(rt::Graphics& g) {
 
 // A clue: the code in the colour of the lock it opens, under that lock's name.
 void clueCard(rt::Graphics& g, const LockLook& look, const std::string& code) {
-    const double w = 44 * double(code.size());
+    const double n = double(code.size());
+    const double w = 44 * n + 44 * 0.22 * (n - 1);  // as codeBoxes spaces them
     box(g, -w / 2 - 24, -70, w + 48, 130, pal::paper, look.color, 4, 8);
     text(g, look.plate, 0, -60, 16, look.color, true, 1);
     codeBoxes(g, -w / 2, -26, code, look.color, 44, pal::stone);

@@ -80,7 +80,7 @@ Placed<PickUpRow> pickUp(const char* scene, const std::string& item, rt::Point a
 }
 
 const std::vector<Placed<PickUpRow>> kPickUps{
-    pickUp("z10", "s1", {470, 230}), pickUp("z18", "s2", {520, 250}),
+    pickUp("z10", "s1", {470, 210}), pickUp("z18", "s2", {520, 250}),
     pickUp("z25", "s3", {560, 300}), pickUp("z20", "m3", {300, 270}),
     pickUp("z21", "b3", {480, 170}),
 };
