@@ -21,7 +21,7 @@ TEST(DorvaneHost, HomeAndBackGivesAFreshGame) {
     ASSERT_TRUE(timeline_test::waitForHost(d, "start"));
     d.advance(100);
     d.click("continue_btn");
-    timeline_test::openIcon(d, 8);
+    ASSERT_NO_FATAL_FAILURE(timeline_test::openIcon(d, 8));
     d.click("play_btn");
     d.click("btn10");
     d.click("s1");
@@ -31,7 +31,7 @@ TEST(DorvaneHost, HomeAndBackGivesAFreshGame) {
     ASSERT_EQ(level(d), nullptr);
     EXPECT_TRUE(d.runtime().mixer().channels().empty()) << "no sound left over";
 
-    timeline_test::openIcon(d, 8);
+    ASSERT_NO_FATAL_FAILURE(timeline_test::openIcon(d, 8));
     d.click("play_btn");
     d.frames(1);
     EXPECT_EQ(level(d)->currentLabel(), "page1");

@@ -51,15 +51,7 @@ inline void playInTheHost(int iconIndex, const PlayThrough& playThrough) {
     ASSERT_TRUE(waitForHost(d, "start"));
     d.advance(100);
     d.click("continue_btn");
-    ASSERT_TRUE(waitForHost(d, "menu"));
-    d.advance(100);
-    auto& strip = static_cast<rt::Container&>(d.get("PanelMc.Cont"));
-    auto* icon = dynamic_cast<rt::Container*>(strip.getChildAt(iconIndex));
-    ASSERT_NE(icon, nullptr);
-    rt::Point p = icon->getChildByName("Btn")->getBounds().center();
-    d.clickAt(p.x, p.y);
-    ASSERT_TRUE(waitForHost(d, "game"));
-    d.advance(100);
+    ASSERT_NO_FATAL_FAILURE(openIcon(d, iconIndex));
     rt::Clip* lt = level(d);
     ASSERT_NE(lt, nullptr);
     auto label = [&] { return lt->currentLabel(); };
