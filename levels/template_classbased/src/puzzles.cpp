@@ -27,6 +27,7 @@ SocketPart::SocketPart(int frames, FrameArt art) : rt::Clip(std::max(1, frames))
 }
 
 AssemblyBoard::AssemblyBoard(Row row) : RoleClip(row.totalFrames), row_(std::move(row)) {
+    for (const auto& [frame, label] : row_.labels) addLabel(frame, label);
     placeFrames(row_.art);
     placeHit(row_.hit);
     for (const auto& part : row_.parts) {
@@ -57,7 +58,9 @@ AssemblyBoard::AssemblyBoard(Row row) : RoleClip(row.totalFrames), row_(std::mov
         for (const auto& part : row_.parts) {
             auto* socket = child<rt::Clip>(part.socket);
             if (!socket) continue;
-            if (flag(part.flag))
+            if (row_.partsHidden)
+                socket->setVisible(flag(part.flag));
+            else if (flag(part.flag))
                 socket->gotoAndStop(socket->totalFrames());
             else
                 socket->gotoAndStop(1);

@@ -131,7 +131,10 @@ class AssemblyBoard : public RoleClip {
     };
     struct Row {
         int totalFrames = 2;
+        std::vector<std::pair<int, std::string>> labels;
         std::vector<Part> parts;
+        // Parts are pictures shown only once placed, instead of sockets that play.
+        bool partsHidden = false;
         std::string completeFlag;  // empty: all part flags together
         int inputOff = 2, inputOn = 0;
         LastFrameWork last;
