@@ -34,9 +34,10 @@ inline long scoreFor(int seconds) {
 class Player {
   public:
     // `snapshotEnv` names the variable that, when set to a folder, has each scene reached saved
-    // there as <name>.png.
+    // there as <name>.png. The rooms form a ring of `rooms`, main1 .. main<rooms>.
     // The layout check runs before every input it sends.
-    Player(rt::testing::Driver& d, const char* snapshotEnv) : d_(d), snapshotEnv_(snapshotEnv) {
+    Player(rt::testing::Driver& d, const char* snapshotEnv, int rooms = 4)
+        : d_(d), snapshotEnv_(snapshotEnv), rooms_(rooms) {
         d_.enableLayoutCheck();
     }
 
@@ -70,11 +71,11 @@ class Player {
 
     // Walks the ring of rooms to main<n>.
     void walkTo(int n) {
-        for (int guard = 0; guard < 4 && label() != "main" + std::to_string(n); ++guard) {
+        for (int guard = 0; guard < rooms_ && label() != "main" + std::to_string(n); ++guard) {
             std::string here = label();
             ASSERT_EQ(here.rfind("main", 0), 0u) << "not in a room: " << here;
             int at = here[4] - '0';
-            click("main" + std::to_string(at == 4 ? 1 : at + 1));
+            click("main" + std::to_string(at == rooms_ ? 1 : at + 1));
         }
         ASSERT_EQ(label(), "main" + std::to_string(n));
     }
@@ -209,6 +210,7 @@ class Player {
 
   private:
     const char* snapshotEnv_;
+    int rooms_;
     bool scrolled_ = false;
 };
 
