@@ -27,16 +27,7 @@ class KestavelWalkthrough : public ::testing::Test {
 };
 
 TEST_F(KestavelWalkthrough, FromStartToCongAndPlayAgain) {
-    ASSERT_EQ(p.label(), "start");
-    p.snapshot("start");
-    p.click("instbtn");
-    ASSERT_EQ(p.label(), "inst");
-    p.snapshot("inst");
-    p.click("backbtn");
-    ASSERT_EQ(p.label(), "start");
-    d.click("gameMc.playbtn");
-    d.advance(300);
-    ASSERT_EQ(p.label(), "main1");
+    ASSERT_NO_FATAL_FAILURE(p.throughTitle());
     for (int n = 1; n <= 4; ++n) {
         p.walkTo(n);
         p.snapshot("main" + std::to_string(n));
@@ -178,23 +169,9 @@ TEST_F(KestavelWalkthrough, FromStartToCongAndPlayAgain) {
     p.go("zoom24", "zoom24");
     EXPECT_EQ(p.held(), 2) << "only the cycle key and the opened harddisk are left";
     EXPECT_NE(p.slotOf(21), 0);
-    std::string clock = p.text("timeText");
     d.drag(p.slotPath(19), "gameMc.cycle");
-    for (int t = 0; t < 200 && p.label() != "cong"; ++t) {
-        if (!p.text("timeText").empty()) clock = p.text("timeText");
-        if (p.label() == "zoom25" && t % 15 == 0) p.snapshot("zoom25-" + std::to_string(t));
-        d.advance(100);
-    }
-    ASSERT_EQ(p.label(), "cong");
-    p.snapshot("cong");
+    ASSERT_NO_FATAL_FAILURE(p.playToScore("zoom25"));
     EXPECT_TRUE(p.scrolled()) << "the walk should have needed the scrollbar";
-
-    int seconds = classbased_test::secondsOf(clock);
-    ASSERT_GT(seconds, 0);
-    EXPECT_EQ(p.text("score"), std::to_string(classbased_test::scoreFor(seconds)));
-    EXPECT_TRUE(rt::localStore("abcd")->values().empty());
-    EXPECT_FALSE(d.traced("unknown flag"));
-    EXPECT_FALSE(d.traced("unknown label"));
 
     // Play again: a new game on the StartScreen, with nothing of the old one left.
     ASSERT_NO_FATAL_FAILURE(p.playAgain());

@@ -2,43 +2,21 @@
 // started again.
 #include <gtest/gtest.h>
 
+#include "classbased_host_fixture.h"
 #include "player.h"
-#include "rt/container.h"
 #include "rt/store.h"
 
 namespace pellamy_test {
 namespace {
 
-class PellamyHost : public ::testing::Test {
+class PellamyHost : public classbased_test::HostFixture {
   protected:
-    std::string host() { return d.clip("host").currentLabel(); }
-    bool waitHost(const std::string& label) {
-        for (int i = 0; i < 600 && host() != label; ++i) d.frames(1);
-        return host() == label;
-    }
-    void startLevel() {
-        auto& strip = dynamic_cast<rt::Container&>(d.get("PanelMc.Cont"));
-        auto* icon = dynamic_cast<rt::Container*>(strip.getChildAt(7));
-        ASSERT_NE(icon, nullptr);
-        rt::Point at = icon->getChildByName("Btn")->getBounds().center();
-        d.clickAt(at.x, at.y);
-        ASSERT_TRUE(waitHost("game"));
-        d.frames(3);
-        ASSERT_EQ(d.label(), "start");
-    }
-    bool homeShown() { return d.get("homeBtn").visible(); }
-    rt::testing::Driver d;
     Player p{d};
 };
 
 TEST_F(PellamyHost, IconEightLoadsItUnderAHomeButtonThatFollowsItsLabels) {
-    d.load("docMain.pak");
-    ASSERT_TRUE(waitHost("start"));
-    d.advance(100);
-    d.click("continue_btn");
-    d.advance(100);
-    ASSERT_EQ(host(), "menu");
-    startLevel();
+    ASSERT_NO_FATAL_FAILURE(openGrid());
+    ASSERT_NO_FATAL_FAILURE(startLevel(8));
     EXPECT_TRUE(d.traced("Globals.SelectedPak: Tarnwick - 08.pak"));
     EXPECT_FALSE(homeShown()) << "hidden on the title screen";
     d.click("gameMc.instbtn");
@@ -63,7 +41,7 @@ TEST_F(PellamyHost, IconEightLoadsItUnderAHomeButtonThatFollowsItsLabels) {
     ASSERT_TRUE(waitHost("menu"));
     EXPECT_FALSE(d.exists("gameMc"));
     EXPECT_TRUE(d.runtime().mixer().channels().empty());
-    startLevel();
+    ASSERT_NO_FATAL_FAILURE(startLevel(8));
     EXPECT_FALSE(rt::localStore("abcd")->has("symbolpaper_taken1")) << "the title cleared it";
     d.click("gameMc.playbtn");
     d.advance(300);

@@ -18,16 +18,7 @@ class PellamyWalkthrough : public ::testing::Test {
 };
 
 TEST_F(PellamyWalkthrough, FromStartToCongAndPlayAgain) {
-    ASSERT_EQ(p.label(), "start");
-    p.snapshot("start");
-    p.click("instbtn");
-    ASSERT_EQ(p.label(), "inst");
-    p.snapshot("inst");
-    p.click("backbtn");
-    ASSERT_EQ(p.label(), "start");
-    d.click("gameMc.playbtn");
-    d.advance(300);
-    ASSERT_EQ(p.label(), "main1");
+    ASSERT_NO_FATAL_FAILURE(p.throughTitle());
     for (int n = 1; n <= 5; ++n) {
         p.walkTo(n);
         p.snapshot("main" + std::to_string(n));
@@ -135,22 +126,8 @@ TEST_F(PellamyWalkthrough, FromStartToCongAndPlayAgain) {
     // The door key opens the exit; the ending leads to the score.
     p.walkTo(5);
     p.go("zoom25", "zoom25");
-    std::string clock = p.text("timeText");
     d.drag(p.slotPath(27), "gameMc.door");
-    for (int t = 0; t < 200 && p.label() != "cong"; ++t) {
-        if (!p.text("timeText").empty()) clock = p.text("timeText");
-        if (p.label() == "zoom26" && t % 10 == 0) p.snapshot("zoom26-" + std::to_string(t));
-        d.advance(100);
-    }
-    ASSERT_EQ(p.label(), "cong");
-    p.snapshot("cong");
-
-    int seconds = classbased_test::secondsOf(clock);
-    ASSERT_GT(seconds, 0);
-    EXPECT_EQ(p.text("score"), std::to_string(classbased_test::scoreFor(seconds)));
-    EXPECT_TRUE(rt::localStore("abcd")->values().empty());
-    EXPECT_FALSE(d.traced("unknown flag"));
-    EXPECT_FALSE(d.traced("unknown label"));
+    ASSERT_NO_FATAL_FAILURE(p.playToScore("zoom26"));
 
     // Play again: a new game with nothing of the old one left.
     ASSERT_NO_FATAL_FAILURE(p.playAgain());

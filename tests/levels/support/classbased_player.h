@@ -14,6 +14,7 @@
 #include "classbased/hud.h"
 #include "rt/clip.h"
 #include "rt/scrollbar.h"
+#include "rt/store.h"
 #include "rt/testing/driver.h"
 #include "rt/text_field.h"
 
@@ -192,6 +193,40 @@ class Player {
     }
 
     bool scrolled() const { return scrolled_; }
+
+    // From the title screen to the help screen, back, and into a new game on main1.
+    void throughTitle() {
+        ASSERT_EQ(label(), "start");
+        snapshot("start");
+        click("instbtn");
+        ASSERT_EQ(label(), "inst");
+        snapshot("inst");
+        click("backbtn");
+        ASSERT_EQ(label(), "start");
+        d_.click("gameMc.playbtn");
+        d_.advance(300);
+        ASSERT_EQ(label(), "main1");
+    }
+
+    // After the last use: the ending runs (its frames on `exitLabel` saved every second) into
+    // the score screen, which shows the score of the seconds the clock last showed, with the
+    // store emptied and no unknown flag or label met on the way.
+    void playToScore(const std::string& exitLabel) {
+        std::string clock = text("timeText");
+        for (int t = 0; t < 200 && label() != "cong"; ++t) {
+            if (!text("timeText").empty()) clock = text("timeText");
+            if (label() == exitLabel && t % 10 == 0) snapshot(exitLabel + "-" + std::to_string(t));
+            d_.advance(100);
+        }
+        ASSERT_EQ(label(), "cong");
+        snapshot("cong");
+        int seconds = secondsOf(clock);
+        ASSERT_GT(seconds, 0);
+        EXPECT_EQ(text("score"), std::to_string(scoreFor(seconds)));
+        EXPECT_TRUE(rt::localStore("abcd")->values().empty());
+        EXPECT_FALSE(d_.traced("unknown flag"));
+        EXPECT_FALSE(d_.traced("unknown label"));
+    }
 
     // From the score screen, plays again: a fresh game on the StartScreen, then into main1.
     void playAgain() {
