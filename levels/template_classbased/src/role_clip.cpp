@@ -67,6 +67,23 @@ void RoleClip::placeHit(const HitChild& hit) {
     placeArt(hit.from, std::max(hit.from, hit.to), std::move(g), hit.name);
 }
 
+void RoleClip::placeButtons(const std::vector<ButtonChild>& buttons) {
+    for (const auto& b : buttons) {
+        ButtonChild::Art art = b.art;
+        rt::Rect area = b.area;
+        place({.name = b.name, .from = b.from, .to = std::max(b.from, b.to), .make = [art, area] {
+                   auto c = rt::make<rt::Clip>();
+                   if (art) art(c->graphics());
+                   c->graphics().lineStyle();
+                   c->graphics().beginFill(0xFFFFFF, 0.01);
+                   c->graphics().drawRect(area.x, area.y, area.width, area.height);
+                   c->graphics().endFill();
+                   c->setMouseChildren(false);
+                   return c;
+               }});
+    }
+}
+
 void RoleClip::placeRewards(const std::vector<RewardRow>& rewards, int frame) {
     for (const auto& r : rewards) {
         int item = r.item;

@@ -1,4 +1,6 @@
 // Pick-ups, state mirrors, the ending and the two cursor clips.
+#include <algorithm>
+
 #include "classbased/game_mc.h"
 #include "classbased/roles.h"
 #include "rt/runtime.h"
@@ -19,7 +21,16 @@ PickUpClip::PickUpClip(const Row& row) : RoleClip(1) {
     });
 }
 
-StateMirrorClip::StateMirrorClip(Row row) : RoleClip(1), row_(std::move(row)) {
+StateMirrorClip::StateMirrorClip(Row row)
+    : RoleClip(row.form == Form::Picture ? 1 : std::max(2, row.totalFrames)), row_(std::move(row)) {
+    setMouseEnabled(false);
+    if (row_.form == Form::Picture)
+        pictureForm();
+    else
+        movingForm();
+}
+
+void StateMirrorClip::pictureForm() {
     if (row_.under) {
         rt::Graphics g;
         row_.under(g);
@@ -30,13 +41,40 @@ StateMirrorClip::StateMirrorClip(Row row) : RoleClip(1), row_(std::move(row)) {
         row_.art(g);
         placeArt(1, 1, std::move(g), row_.hidesOb ? "ob" : "");
     }
-    setMouseEnabled(false);
     setMouseChildren(false);
     addFrameScript(1, [this] {
         if (!row_.hidesOb)
             setVisible(shown());
         else if (auto* ob = getChildByName("ob"))
             ob->setVisible(shown());
+    });
+}
+
+void StateMirrorClip::movingForm() {
+    placeFrames(row_.frames);
+    placeButtons(row_.links);
+    const int last = totalFrames();
+    const bool plays = row_.form == Form::Play;
+    addFrameScript(1, [this, last, plays] {
+        stop();
+        if (plays && !row_.doneFlag.empty() && flag(row_.doneFlag)) {
+            gotoAndStop(last);
+            return;
+        }
+        if (!shown()) return;
+        if (plays)
+            gotoAndPlay(2);
+        else
+            gotoAndStop(last);
+    });
+    if (!plays) return;
+    if (last > 2) addFrameScript(2, [this] { inputOff(); });
+    if (row_.goTo.empty() && last > 2) addFrameScript(last - 1, [this] { inputOn(); });
+    addFrameScript(last, [this] {
+        stop();
+        if (!row_.doneFlag.empty()) setFlag(row_.doneFlag, true);
+        if (!row_.goTo.empty())
+            if (GameMc* g = game()) g->gotoAndStop(row_.goTo);
     });
 }
 

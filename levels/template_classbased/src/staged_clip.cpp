@@ -17,20 +17,7 @@ StagedClip::StagedClip(Row row) : RoleClip(row.totalFrames), row_(std::move(row)
     for (const auto& [frame, label] : row_.labels) addLabel(frame, label);
     placeFrames(row_.art);
     placeHit(row_.hit);
-    for (const auto& b : row_.buttons) {
-        Art art = b.art;
-        rt::Rect area = b.area;
-        place({.name = b.name, .from = b.from, .to = std::max(b.from, b.to), .make = [art, area] {
-                   auto c = rt::make<rt::Clip>();
-                   if (art) art(c->graphics());
-                   c->graphics().lineStyle();
-                   c->graphics().beginFill(0xFFFFFF, 0.01);
-                   c->graphics().drawRect(area.x, area.y, area.width, area.height);
-                   c->graphics().endFill();
-                   c->setMouseChildren(false);
-                   return c;
-               }});
-    }
+    placeButtons(row_.buttons);
     placeRewards(row_.last.rewards, totalFrames());
 
     std::vector<int> scripted{1, totalFrames()};

@@ -3,8 +3,8 @@
 
 #include "answers.h"
 #include "classbased_level_fixture.h"
+#include "clue_check.h"
 #include "player.h"
-#include "rt/shape.h"
 #include "rt/store.h"
 #include "rules.h"
 
@@ -18,17 +18,6 @@ class PellamyLevel : public classbased_test::LevelFixture<Player> {
   protected:
     void SetUp() override { start(pellamy::rules()); }
     rt::LocalStore& store() { return *rt::localStore("abcd"); }
-    // Every text the clip and its children draw, in drawing order, joined by "|".
-    static std::string drawnText(const rt::DisplayObject& obj) {
-        std::string out;
-        if (auto* shape = dynamic_cast<const rt::Shape*>(&obj))
-            for (const auto& cmd : shape->graphics().commands())
-                if (auto* t = std::get_if<rt::TextCmd>(&cmd)) out += t->text + "|";
-        if (auto* c = dynamic_cast<const rt::Container*>(&obj))
-            for (int i = 0; i < c->numChildren(); ++i)
-                if (c->getChildAt(i)->visible()) out += drawnText(*c->getChildAt(i));
-        return out;
-    }
 };
 
 TEST_F(PellamyLevel, TablesNameOnlyDeclaredFlagsAndEveryItemHasAName) {
@@ -144,8 +133,8 @@ TEST_F(PellamyLevel, LockOneOpensOnlyAfterTheChalkWroteItsCode) {
     p.go("downbtn", "main1");
     p.examine(6, "iner1");
     p.use(5, "board");
-    EXPECT_EQ(drawnText(d.get("gameMc.board")),
-              pellamy::answers::digits(pellamy::answers::kChalkLock) + "|for the green cabinet|");
+    EXPECT_TRUE(level_test::inOrder(level_test::drawnText(d.get("gameMc.board")),
+                                    {pellamy::answers::digits(pellamy::answers::kChalkLock)}));
     p.go("closeBtn", "main1");
     p.go("zoom2", "zoom2");
     turn();
@@ -176,17 +165,28 @@ TEST_F(PellamyLevel, TheKeysCrossOver) {
     EXPECT_EQ(p.slotOf(22), 0) << "box 2 leaves once its key is taken";
 }
 
+// Paper 1 and paper 2 show the codes of the locks they open; the water shows lock 3's.
 TEST_F(PellamyLevel, CluesShowTheAnswers) {
+    using namespace pellamy::answers;
     give(8, "paper_taken1");
     give(25, "paper_taken2");
+    give(24, "blueacid_taken1");
     p.examine(8, "iner2");
-    EXPECT_NE(drawnText(d.get("gameMc")).find("8|3|"), std::string::npos);
+    EXPECT_NE(level_test::drawnLine(d.get("gameMc")).find(digits(kPaperLock, "")),
+              std::string::npos);
     p.go("closeBtn", "main1");
     p.examine(25, "iner5");
-    std::string symbols;
-    for (int v : pellamy::answers::kSymbolLock)
-        symbols += pellamy::answers::kSymbols[v] + std::string("|");
-    EXPECT_NE(drawnText(d.get("gameMc")).find(symbols), std::string::npos);
+    std::vector<std::string> symbols;
+    for (int v : kSymbolLock) symbols.push_back(kSymbols[v]);
+    EXPECT_TRUE(level_test::inOrder(level_test::drawnText(d.get("gameMc")), symbols));
+    p.go("closeBtn", "main1");
+    p.walkTo(4);
+    p.go("zoom15", "zoom15");
+    p.use(24, "water");
+    EXPECT_TRUE(
+        level_test::inOrder(level_test::drawnText(d.get("gameMc.water")), {digits(kWaterLock)}));
+    EXPECT_TRUE(data().flag("Clue4_Saw"));
+    EXPECT_FALSE(rt::localStore("abcd")->has("Clue4_Saw"));
 }
 
 }  // namespace

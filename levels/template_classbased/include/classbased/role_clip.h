@@ -53,6 +53,16 @@ struct HitChild {
     std::string name = "f";
 };
 
+// A child that takes clicks: a clip's button, or a mirror's arrow or hotspot that the controller
+// knows by its name. Drawn by `art` over a faint fill of `area`, on frames [from, to].
+struct ButtonChild {
+    std::string name;
+    rt::Rect area;
+    int from = 1, to = 1;
+    using Art = void (*)(rt::Graphics& g);
+    Art art = nullptr;
+};
+
 // A MultiUseItem's visibility call: `item` leaves the bar once every flag is true, otherwise it
 // is shown again.
 struct MultiUse {
@@ -75,6 +85,7 @@ class RoleClip : public rt::Clip {
     explicit RoleClip(int totalFrames);
     void placeFrames(FrameArt art);
     void placeHit(const HitChild& hit);
+    void placeButtons(const std::vector<ButtonChild>& buttons);
     void placeRewards(const std::vector<RewardRow>& rewards, int frame);
     void runLastFrame(const LastFrameWork& work);
     void placeParts(const std::vector<PartPicture>& parts, int from, int to);

@@ -22,22 +22,39 @@ class PickUpClip : public RoleClip {
     explicit PickUpClip(const Row& row);
 };
 
-// A scene's picture of a state: shown while every `when` flag is set and no `unless` flag is.
-// With `hidesOb` only its child `ob` (the art) follows the flags and `under` stays. Takes no
-// input.
+// A scene's picture of a state, set by a use made elsewhere: the state holds while every `when`
+// flag is set and no `unless` flag is. It sets none of those flags and takes no drop.
+// Picture: one frame, shown while the state holds; with `hidesOb` only its child `ob` (the art)
+//   follows it and `under` stays.
+// Jump: rests on frame 1 until the state holds, then shows its last frame at once.
+// Play: once the state holds, frame 1 plays on from frame 2 (input off). Its end either turns
+//   input on at the last-but-one frame and stops on the last, or sends the controller to `goTo`.
+//   With a `doneFlag` it plays once: the last frame sets and stores it, and frame 1 finding it set
+//   goes straight to the last frame.
+// Its `links` (arrows or hotspots named like controller labels) lead on from the frames they
+// stand on.
 class StateMirrorClip : public RoleClip {
   public:
+    enum class Form { Picture, Jump, Play };
     struct Row {
         std::vector<std::string> when;    // all set
         std::vector<std::string> unless;  // none set
         bool hidesOb = false;
         Art art = nullptr;    // the picture (child `ob` when hidesOb)
         Art under = nullptr;  // what stays (hidesOb only)
+        Form form = Form::Picture;
+        int totalFrames = 1;        // Jump and Play
+        FrameArt frames = nullptr;  // Jump and Play: each frame's drawing
+        std::string goTo;           // Play: the controller's label its last frame leads to
+        std::string doneFlag;       // Play: plays once
+        std::vector<ButtonChild> links;
     };
     explicit StateMirrorClip(Row row);
     bool shown() const;
 
   private:
+    void pictureForm();
+    void movingForm();
     Row row_;
 };
 
@@ -70,12 +87,7 @@ class StagedClip : public RoleClip {
         int startFrame = 2;
         std::string startLabel;
     };
-    struct ButtonChild {
-        std::string name;
-        rt::Rect area;
-        int from = 1, to = 1;
-        Art art = nullptr;
-    };
+    using ButtonChild = classbased::ButtonChild;
     struct Row {
         int totalFrames = 2;
         std::vector<std::pair<int, std::string>> labels;
