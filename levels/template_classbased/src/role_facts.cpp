@@ -46,6 +46,9 @@ RoleFacts factsOf(const StateMirrorClip::Row& row) {
     RoleFacts f;
     f.flags = row.when;
     f.flags.insert(f.flags.end(), row.unless.begin(), row.unless.end());
+    f.flags.push_back(row.doneFlag);
+    f.controllerGotos.push_back(row.goTo);
+    for (const auto& l : row.links) f.children.push_back(l.name);
     return f;
 }
 
@@ -74,6 +77,7 @@ RoleFacts factsOf(const UseTarget::Row& row) {
 
 RoleFacts factsOf(const AssemblyBoard::Row& row) {
     RoleFacts f;
+    for (const auto& [frame, label] : row.labels) f.labels.push_back(label);
     for (const auto& p : row.parts) {
         f.children.push_back(p.socket);
         f.flags.push_back(p.flag);

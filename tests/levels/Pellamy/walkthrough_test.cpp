@@ -1,6 +1,7 @@
 // Pellamy from its title screen to its score screen, through pointer input only.
 #include <gtest/gtest.h>
 
+#include "fault_traces.h"
 #include "player.h"
 #include "rt/store.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 class PellamyWalkthrough : public ::testing::Test {
   protected:
+    void TearDown() override { level_test::expectNoFaultTraces(d.traces()); }
     void SetUp() override {
         d.load("Tarnwick - 08.pak");
         d.frames(2);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "fault_traces.h"
 #include "rt/clip.h"
 #include "rt/container.h"
 #include "rt/testing/driver.h"
@@ -13,6 +14,7 @@ namespace classbased_test {
 
 class HostFixture : public ::testing::Test {
   protected:
+    void TearDown() override { level_test::expectNoFaultTraces(d.traces()); }
     std::string host() { return d.clip("host").currentLabel(); }
     bool waitHost(const std::string& label) {
         for (int i = 0; i < 600 && host() != label; ++i) d.frames(1);

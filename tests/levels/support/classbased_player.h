@@ -210,7 +210,7 @@ class Player {
 
     // After the last use: the ending runs (its frames on `exitLabel` saved every second) into
     // the score screen, which shows the score of the seconds the clock last showed, with the
-    // store emptied and no unknown flag or label met on the way.
+    // store emptied.
     void playToScore(const std::string& exitLabel) {
         std::string clock = text("timeText");
         for (int t = 0; t < 200 && label() != "cong"; ++t) {
@@ -224,8 +224,6 @@ class Player {
         ASSERT_GT(seconds, 0);
         EXPECT_EQ(text("score"), std::to_string(scoreFor(seconds)));
         EXPECT_TRUE(rt::localStore("abcd")->values().empty());
-        EXPECT_FALSE(d_.traced("unknown flag"));
-        EXPECT_FALSE(d_.traced("unknown label"));
     }
 
     // From the score screen, plays again: a fresh game on the StartScreen, then into main1.

@@ -12,6 +12,7 @@
 
 #include "classbased/game_mc.h"
 #include "classbased/level_root.h"
+#include "fault_traces.h"
 #include "rt/testing/driver.h"
 
 namespace classbased_test {
@@ -48,9 +49,8 @@ inline void randomRun(const classbased::LevelRules& rules, unsigned seed, int ev
         ++inGame;
     });
     EXPECT_GT(inGame, 0) << "seed " << seed << " never left the title screens";
-    EXPECT_FALSE(d.traced("unknown flag")) << "seed " << seed;
-    EXPECT_FALSE(d.traced("goto depth")) << "seed " << seed;
-    EXPECT_FALSE(d.traced("unknown label")) << "seed " << seed;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    level_test::expectNoFaultTraces(d.traces());
 }
 
 // The seeds of a run: the one in `env` when it is set (replaying a failure), else `seeds`.
