@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -35,7 +36,11 @@ inline void checkInventory(classbased::GameMc& g) {
     }
 }
 
-inline void randomRun(const classbased::LevelRules& rules, unsigned seed, int events) {
+// `extra`, when given, is a level's own invariant: it throws what it finds.
+using ExtraCheck = std::function<void(classbased::GameMc&)>;
+
+inline void randomRun(const classbased::LevelRules& rules, unsigned seed, int events,
+                      const ExtraCheck& extra = {}) {
     rt::testing::Driver d;
     auto level = classbased::makeLevel(rules);
     auto& root = static_cast<classbased::LevelRoot&>(*level);
@@ -46,6 +51,7 @@ inline void randomRun(const classbased::LevelRules& rules, unsigned seed, int ev
         classbased::GameMc* g = root.gameMc();
         if (!g || g->currentLabel() == "start" || g->currentLabel() == "inst") return;
         checkInventory(*g);
+        if (extra) extra(*g);
         ++inGame;
     });
     EXPECT_GT(inGame, 0) << "seed " << seed << " never left the title screens";
@@ -55,12 +61,12 @@ inline void randomRun(const classbased::LevelRules& rules, unsigned seed, int ev
 
 // The seeds of a run: the one in `env` when it is set (replaying a failure), else `seeds`.
 inline void randomRuns(const classbased::LevelRules& rules, const char* env,
-                       std::initializer_list<unsigned> seeds) {
+                       std::initializer_list<unsigned> seeds, const ExtraCheck& extra = {}) {
     if (const char* s = std::getenv(env)) {
-        randomRun(rules, static_cast<unsigned>(std::strtoul(s, nullptr, 10)), 3000);
+        randomRun(rules, static_cast<unsigned>(std::strtoul(s, nullptr, 10)), 3000, extra);
         return;
     }
-    for (unsigned seed : seeds) randomRun(rules, seed, 1500);
+    for (unsigned seed : seeds) randomRun(rules, seed, 1500, extra);
 }
 
 }  // namespace classbased_test
