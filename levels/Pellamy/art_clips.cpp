@@ -23,10 +23,9 @@ uint32_t blend(uint32_t a, uint32_t b, double t) {
     return ch(16) | ch(8) | ch(0);
 }
 
-// A dashed place where a part goes, with a hint of what goes there.
-void partPlace(rt::Graphics& g, rt::Point c, double w, double h, const std::string& hint) {
+// A pale place where a part goes; the part's picture covers it once placed.
+void partPlace(rt::Graphics& g, rt::Point c, double w, double h) {
     box(g, c.x - w / 2, c.y - h / 2, w, h, pal::white, pal::ink, 1.5, 4, 0.35);
-    text(g, hint, c.x, c.y, std::min(w, h) * 0.45, pal::stoneDark, true);
 }
 
 // A wall panel that slides up over `f` frames from `from`, showing what lies behind.
@@ -44,16 +43,17 @@ void symbolBoard(int f, rt::Graphics& g) {
     // The niche behind the board, with the chalk's shelf.
     fit.rect(0.05, 0.08, 0.9, 0.84, 0x3A2A1A, 0.03);
     fit.rect(0.3, 0.7, 0.4, 0.05, pal::woodLight);
-    Fit panel{g, {r.x, r.y - open * r.height * 0.85, r.width, r.height}};
-    panel.rect(0, 0, 1, 1, pal::woodDark, 0.04);
-    panel.rect(0.05, 0.08, 0.9, 0.84, 0xD9C9A3, 0.03);
-    panel.write("Pin the four symbols", 0.5, 0.15, 0.07, pal::ink);
+    // The board swings away: it fades as the niche comes to view.
+    double a = 1 - open;
+    if (a <= 0) return;
+    box(g, r.x, r.y, r.width, r.height, pal::woodDark, pal::ink, 2, 12, a);
+    box(g, fit.X(0.05), fit.Y(0.08), r.width * 0.9, r.height * 0.84, 0xD9C9A3, pal::ink, 2, 8, a);
+    if (f == 1) fit.write("Pin the four symbols", 0.5, 0.17, 0.07, pal::ink);
     for (int k = 1; k <= 4; ++k) {
         rt::Point c = places::symbolSlot(k);
-        c.y -= open * r.height * 0.85;
         if (f == 1)
-            partPlace(g, c, 70, 95, "?");
-        else
+            partPlace(g, c, 70, 95);
+        else if (open < 0.5)
             itemAt(g, k, c.x, c.y, 1.6);
     }
 }
@@ -71,11 +71,11 @@ void paperBox(int f, rt::Graphics& g) {
     fit.rect(0.1, 0.63, 0.08, 0.37, pal::wood);
     fit.rect(0.82, 0.63, 0.08, 0.37, pal::wood);
     fit.rect(0.1, 0.05, 0.8, 0.5, 0xC89B5A, 0.04);
-    fit.write("3 papers", 0.5, 0.4, 0.08, pal::woodDark);
+    if (f == 1) fit.write("3 papers", 0.5, 0.4, 0.08, pal::woodDark);
     for (int k = 1; k <= 3; ++k) {
         rt::Point c = places::paperSlot(k);
         if (f == 1)
-            partPlace(g, c, 60, 70, std::to_string(k));
+            partPlace(g, c, 60, 70);
         else
             itemAt(g, 17 + k, c.x, c.y - open * 30, 1.2);
     }
@@ -97,12 +97,12 @@ void pencilRack(int f, rt::Graphics& g) {
     double open = slide(f, 2, 12);
     fit.rect(0, 0, 1, 1, pal::wood, 0.05);
     fit.rect(0.05, 0.1, 0.9, 0.8, pal::woodLight, 0.04);
-    fit.write("Pen and two pencils", 0.5, 0.2, 0.07, pal::woodDark);
+    if (f == 1) fit.write("Pen and two pencils", 0.5, 0.2, 0.07, pal::woodDark);
     for (int k = 1; k <= 3; ++k) {
         rt::Point c = places::pencilHole(k);
         box(g, c.x - 26, c.y - 40, 52, 150, pal::woodDark, pal::ink, 1.5, 6);
         if (f == 1) {
-            partPlace(g, c, 44, 70, k == 1 ? "pen" : "");
+            partPlace(g, c, 44, 70);
         } else {
             static constexpr int kItems[] = {0, 17, 21, 26};
             itemAt(g, kItems[k], c.x, c.y, 1.3);

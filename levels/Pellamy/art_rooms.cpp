@@ -215,7 +215,7 @@ void room(int n, rt::Graphics& g) {
     }
     for (const auto& s : places::kSpots)
         if (s.room == n) furniture(g, s.zoom, s.area);
-    label(g, kRoomName[n], 353, 15, 18);
+    label(g, kRoomName[n], 353, 424, 18);
 }
 
 void closeUpBackdrop(rt::Graphics& g, int room) {
@@ -227,7 +227,9 @@ void closeUpBackdrop(rt::Graphics& g, int room) {
 void closeUp(int n, rt::Graphics& g) {
     const places::Spot* s = places::spot(n);
     closeUpBackdrop(g, s ? s->room : 1);
-    furniture(g, n, places::closeUpArea(n));
+    // The boards, the basin and the door are their clips' own drawings.
+    bool clipDrawn = n == 5 || n == 15 || n == 22 || n == 23 || n == 25;
+    if (!clipDrawn) furniture(g, n, places::closeUpArea(n));
     if (s) label(g, s->caption, 353, 15, 18);
 }
 

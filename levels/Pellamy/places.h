@@ -57,9 +57,9 @@ inline constexpr const Spot* spot(int zoom) {
 inline rt::Rect closeUpArea(int zoom) {
     const Spot* s = spot(zoom);
     if (!s) return {153, 40, 400, 320};
-    double k = std::min(520 / s->area.width, 320 / s->area.height);
+    double k = std::min(520 / s->area.width, 270 / s->area.height);
     double w = s->area.width * k, h = s->area.height * k;
-    return {353 - w / 2, 195 - h / 2, w, h};
+    return {353 - w / 2, 205 - h / 2, w, h};
 }
 
 // A point of a close-up's object, given in fractions of its area.
