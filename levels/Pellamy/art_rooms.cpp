@@ -1,6 +1,7 @@
 // The rooms and the objects in them; a close-up draws the same object, enlarged.
 #include <algorithm>
 
+#include "answers.h"
 #include "art.h"
 #include "artkit/palette.h"
 #include "places.h"
@@ -162,7 +163,13 @@ void furniture(rt::Graphics& g, int zoom, const rt::Rect& r) {
         case 20:  // recipe poster
             f.rect(0, 0, 1, 1, pal::paper, 0.03);
             f.write("RECIPE", 0.5, 0.12, 0.14, kWaterBlue);
-            for (int k = 0; k < 5; ++k) f.rect(0.15, 0.25 + k * 0.14, 0.7, 0.05, 0xC8BDA4);
+            // Legible only close up: in the room it shows as lines.
+            for (int k = 0; k < 5; ++k)
+                if (r.height > 200)
+                    f.write(std::to_string(k + 1) + ". " + answers::kRecipe[k], 0.5, 0.3 + k * 0.14,
+                            0.07, pal::ink);
+                else
+                    f.rect(0.15, 0.25 + k * 0.14, 0.7, 0.05, 0xC8BDA4);
             break;
         case 17:  // cupboard
             f.rect(0, 0, 1, 1, pal::wood, 0.03);
