@@ -125,6 +125,7 @@ void RoleClip::offerRewards(const std::vector<RewardRow>& rewards) {
 void RoleClip::runLastFrame(const LastFrameWork& work) {
     stop();
     offerRewards(work.rewards);
+    multiUse(work.multiUse);
     if (!work.setFlag.empty()) setFlag(work.setFlag, work.storeFlag);
     if (GameMc* g = game()) {
         for (int item : work.consume) g->visiblefalse(item);

@@ -10,6 +10,8 @@ void addRewards(RoleFacts& f, const std::vector<RewardRow>& rewards) {
     }
 }
 
+void addMultiUse(RoleFacts& f, const MultiUse& m);
+
 void addLast(RoleFacts& f, const LastFrameWork& last) {
     addRewards(f, last.rewards);
     f.flags.push_back(last.setFlag);
@@ -17,6 +19,7 @@ void addLast(RoleFacts& f, const LastFrameWork& last) {
     f.controllerGotos.push_back(last.controllerGoto);
     f.flags.push_back(last.gotoWhen);
     f.flags.push_back(last.gotoUnless);
+    addMultiUse(f, last.multiUse);
 }
 
 void addParts(RoleFacts& f, const std::vector<PartPicture>& parts) {

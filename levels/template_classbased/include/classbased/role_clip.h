@@ -27,6 +27,13 @@ struct RewardRow {
     double scale = 1.4;
 };
 
+// A MultiUseItem's visibility call: `item` leaves the bar once every flag is true, otherwise it
+// is shown again.
+struct MultiUse {
+    int item = 0;
+    std::vector<std::string> flags;
+};
+
 // What a last frame does besides stopping.
 struct LastFrameWork {
     std::vector<RewardRow> rewards;
@@ -36,6 +43,7 @@ struct LastFrameWork {
     std::string controllerGoto;  // a label the controller is sent to
     std::string gotoWhen;        // ... only while this flag is set (empty: always)
     std::string gotoUnless;      // ... only while this flag is unset (empty: always)
+    MultiUse multiUse;           // after the rewards are offered
 };
 
 // A plain picture of a placed part, shown exactly while its flag is set.
@@ -61,13 +69,6 @@ struct ButtonChild {
     int from = 1, to = 1;
     using Art = void (*)(rt::Graphics& g);
     Art art = nullptr;
-};
-
-// A MultiUseItem's visibility call: `item` leaves the bar once every flag is true, otherwise it
-// is shown again.
-struct MultiUse {
-    int item = 0;
-    std::vector<std::string> flags;
 };
 
 class RoleClip : public rt::Clip {
