@@ -271,10 +271,10 @@ void boy(int f, rt::Graphics& g) {
 
 void ending(int f, rt::Graphics& g) {
     if (f == 1) return;
+    // The broom sweeps along the band between the court's captions.
     double k = t(f, 2, 90);
-    box(g, 0, 0, 706, 440, 0x000000, 0, 0, 0, 0.6 * k);
-    placed(g, itemPicture(24), mix(60, 640, k), 360, 2.0);
-    if (f > 40) outlinedText(g, "The boy sweeps the way clear!", 353, 180, 26);
+    if (f < 90) placed(g, itemPicture(24), mix(60, 640, k), 210, 1.5);
+    if (f >= 90) outlinedText(g, "The boy sweeps the way clear!", 353, 196, 26);
 }
 
 }  // namespace jorrant::art
