@@ -36,6 +36,7 @@ int viewNumber(const std::string& label) {
 }  // namespace
 
 std::string partFlag(const std::string& letter, const std::string& item) {
+    if (letter.empty()) return item + "_hitted";  // parts whose names share no letter
     return letter + (item.empty() ? std::string() : item.substr(1)) + "_hitted";
 }
 

@@ -29,6 +29,7 @@ struct AssemblyBoardRow {
     std::vector<std::string> setsAtEnd;  // a clue flag set on the completed frame
     std::string clearsAtEnd;             // the view's close lock, freed on the completed frame
     bool partsOnCompleted = true;        // false: the completed frame draws the whole by itself
+    bool endsLevel = false;              // the completed frame calls the controller's removeAllFun
     Animation draw;
 };
 

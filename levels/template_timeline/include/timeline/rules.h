@@ -170,7 +170,8 @@ struct LevelRules {
     std::vector<HoverName> hoverNames;
 };
 
-// The flag of a placed part: letter + the item's name without its first character + "_hitted".
+// The flag of a placed part: letter + the item's name without its first character + "_hitted";
+// with no letter, the item's whole name + "_hitted".
 std::string partFlag(const std::string& letter, const std::string& item);
 
 }  // namespace timeline

@@ -32,6 +32,11 @@ AssemblyBoard::AssemblyBoard(AssemblyBoardRow row)
     });
     addFrameScript(row_.finalFrame, [this] {
         stop();
+        if (row_.endsLevel) {
+            auto keep = shared_from_this();  // removeAllFun leaves this frame of the level
+            if (auto* lt = controller()) lt->removeAllFun();
+            return;
+        }
         if (!row_.clearsAtEnd.empty()) setFlag(row_.clearsAtEnd, false);
         for (const auto& f : row_.setsAtEnd) setFlag(f, true);
         offerReward(*this, row_.reward);

@@ -1,0 +1,48 @@
+// Ulvessa from its title screen to its end screen and into a second game, by pointer input only.
+#include <gtest/gtest.h>
+
+#include "clue_check.h"
+#include "timeline_walkthrough.h"
+#include "ulvessa_support.h"
+
+namespace {
+
+using namespace ulvessa_test;
+
+class UlvessaWalkthrough : public timeline_test::Walkthrough {
+  protected:
+    // With ULVESSA_SNAPSHOTS set, scenes are written there as PNG files.
+    UlvessaWalkthrough()
+        : Walkthrough(kModule, "ULVESSA_SNAPSHOTS",
+                      {"unknown flag", "unknown label", "unknown return field", "missing", "no "}) {
+    }
+};
+
+TEST_F(UlvessaWalkthrough, PlaysFromTheTitleToTheEndAndAgain) {
+    snap("start");
+    d.click("help_btn");
+    ASSERT_EQ(d.label(), "help");
+    snap("help");
+    d.click("back_btn");
+    d.click("play_btn");
+    d.enableLayoutCheck();
+    std::string paper;
+    playThrough(
+        d, [&] { return d.label(); }, "",
+        [&](const std::string& name) {
+            snap(name);
+            if (name == "z31-clue") paper = level_test::drawnLine(*d.loader()->content());
+        });
+    snap("cong");
+    EXPECT_NE(paper.find(ulvessa::answers::kSafe), std::string::npos) << paper;
+    expectClockStopped("00:01");
+    playAgain();
+    for (const auto& item : kItems) EXPECT_FALSE(shown(d, "board." + item)) << item;
+    EXPECT_EQ(timeline_test::musicVolumes(d), std::vector<double>{1.0}) << "one loop, audible";
+    d.click("btn3");
+    EXPECT_EQ(d.clip("pit").currentFrame(), 1) << "every target waits again";
+    d.click("down");
+    playThrough(d, [&] { return d.label(); });
+}
+
+}  // namespace
