@@ -20,9 +20,9 @@ void pit(rt::Graphics& g, double t) {
     ellipse(g, 0, 50, 130, 38, 0x000000, 0, 0, 0.6);
     if (t > 0) {  // the ladder goes down into the pit
         double y = -120 + 130 * t;
-        line(g, {{-22, y}, {-22, y + 150}}, pal::woodLight, 6);
-        line(g, {{22, y}, {22, y + 150}}, pal::woodLight, 6);
-        for (int k = 0; k < 6; ++k)
+        line(g, {{-22, y}, {-22, y + 110}}, pal::woodLight, 6);
+        line(g, {{22, y}, {22, y + 110}}, pal::woodLight, 6);
+        for (int k = 0; k < 4; ++k)
             line(g, {{-22, y + 20 + 24 * k}, {22, y + 20 + 24 * k}}, pal::woodLight, 4);
     }
 }
