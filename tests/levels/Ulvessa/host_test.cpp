@@ -11,24 +11,13 @@ namespace {
 using timeline_test::level;
 using timeline_test::waitForHost;
 
+constexpr int kIconTen = 9;  // from 0
+
 TEST(UlvessaHost, IconTenLoadsItAndTheHomeButtonFollowsItsLabel) {
     timeline_test::playInTheHost(
-        9, [](rt::testing::Driver& d, const std::function<std::string()>& label) {
+        kIconTen, [](rt::testing::Driver& d, const std::function<std::string()>& label) {
             ulvessa_test::playThrough(d, label);
         });
-}
-
-// Opens icon 10 from the grid and waits for the level's title screen.
-void openIconTen(rt::testing::Driver& d) {
-    ASSERT_TRUE(waitForHost(d, "menu"));
-    d.advance(100);
-    auto& strip = static_cast<rt::Container&>(d.get("PanelMc.Cont"));
-    auto* icon = dynamic_cast<rt::Container*>(strip.getChildAt(9));
-    ASSERT_NE(icon, nullptr);
-    rt::Point p = icon->getChildByName("Btn")->getBounds().center();
-    d.clickAt(p.x, p.y);
-    ASSERT_TRUE(waitForHost(d, "game"));
-    d.advance(100);
 }
 
 TEST(UlvessaHost, HomeAndBackGivesAFreshGame) {
@@ -37,7 +26,7 @@ TEST(UlvessaHost, HomeAndBackGivesAFreshGame) {
     ASSERT_TRUE(waitForHost(d, "start"));
     d.advance(100);
     d.click("continue_btn");
-    openIconTen(d);
+    ASSERT_NO_FATAL_FAILURE(timeline_test::openIcon(d, kIconTen));
     d.click("play_btn");
     ulvessa_test::take(d, "btn1", "ladder");
     d.advance(5000);
@@ -46,7 +35,7 @@ TEST(UlvessaHost, HomeAndBackGivesAFreshGame) {
     ASSERT_EQ(level(d), nullptr);
     EXPECT_TRUE(d.runtime().mixer().channels().empty()) << "no sound left over";
 
-    openIconTen(d);
+    ASSERT_NO_FATAL_FAILURE(timeline_test::openIcon(d, kIconTen));
     d.click("play_btn");
     d.frames(1);
     EXPECT_EQ(level(d)->currentLabel(), "page1");
