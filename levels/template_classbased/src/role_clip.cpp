@@ -71,8 +71,13 @@ void RoleClip::placeButtons(const std::vector<ButtonChild>& buttons) {
     for (const auto& b : buttons) {
         ButtonChild::Art art = b.art;
         rt::Rect area = b.area;
-        place({.name = b.name, .from = b.from, .to = std::max(b.from, b.to), .make = [art, area] {
+        bool hand = b.hand;
+        place({.name = b.name,
+               .from = b.from,
+               .to = std::max(b.from, b.to),
+               .make = [art, area, hand] {
                    auto c = rt::make<rt::Clip>();
+                   c->setHandCursor(hand);
                    if (art) art(c->graphics());
                    c->graphics().lineStyle();
                    c->graphics().beginFill(0xFFFFFF, 0.01);

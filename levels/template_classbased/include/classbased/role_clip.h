@@ -69,6 +69,7 @@ struct ButtonChild {
     int from = 1, to = 1;
     using Art = void (*)(rt::Graphics& g);
     Art art = nullptr;
+    bool hand = false;  // a way out that always shows the hand (the controller acts on it)
 };
 
 class RoleClip : public rt::Clip {

@@ -1,0 +1,63 @@
+#pragma once
+// Zarvelle's drawings: screens, rooms, close-ups, item views, items and the clips' frames.
+#include <cstdint>
+#include <string>
+
+#include "artkit/level_drawing.h"
+#include "rt/geom.h"
+#include "rt/graphics.h"
+
+namespace zarvelle::art {
+
+using namespace artkit::draw;
+
+// --- helpers ---
+// A caption that reads on any background, its middle at y.
+void label(rt::Graphics& g, const std::string& s, double cx, double y, double size = 16);
+// A chest of width w standing on (x, y) bottom-left, its lid raised by t (0 shut, 1 open).
+void chest(rt::Graphics& g, double x, double y, double w, double h, uint32_t body, double t);
+
+// --- items: every picture centred on (0, 0), about 60 pixels across ---
+void item(int n, rt::Graphics& g);
+template <int N>
+void itemPicture(rt::Graphics& g) {
+    item(N, g);
+}
+// A board's placed part: nothing on the socket's first frame, the item on its second.
+template <int N>
+void partPicture(int f, rt::Graphics& g) {
+    if (f >= 2) item(N, g);
+}
+
+// --- screens and scenes ---
+void titleScreen(rt::Graphics& g);
+void helpScreen(rt::Graphics& g);
+void endScreen(rt::Graphics& g);
+void room(int n, rt::Graphics& g);     // main1 .. main4
+void closeUp(int n, rt::Graphics& g);  // zoom1 .. zoom26
+void view(int n, rt::Graphics& g);     // iner1 .. iner6
+
+// --- clips, frame by frame (scene coordinates) ---
+void ground(int f, rt::Graphics& g);        // zoom2, 128 frames
+void fire(int f, rt::Graphics& g);          // zoom14, 32 frames
+void bulbBox(int f, rt::Graphics& g);       // zoom16, 21 frames
+void maskDoor(int f, rt::Graphics& g);      // zoom5, 22 frames
+void doorWay(rt::Graphics& g);              // its arrow main2
+void exitDoor(int f, rt::Graphics& g);      // zoom26, 15 frames
+void keyBox(int f, rt::Graphics& g);        // iner2, 26 frames
+void eyeHalf(int f, rt::Graphics& g);       // iner3, 11 frames
+void bigPumpkin(int f, rt::Graphics& g);    // iner4, 19 frames
+void stick(int f, rt::Graphics& g);         // iner5, 54 frames
+void stepBox(int f, rt::Graphics& g);       // iner6, 178 frames
+void pumpkinBoard(int f, rt::Graphics& g);  // zoom9, 17 frames
+void boneBoard(int f, rt::Graphics& g);     // zoom12, 17 frames
+void faceBoard(int f, rt::Graphics& g);     // zoom19, 17 frames
+void batBoard(int f, rt::Graphics& g);      // iner1, 14 frames
+void niche(int f, rt::Graphics& g);         // zoom1, the ear opener, 17 frames
+void nicheStone(rt::Graphics& g);           // its button mv
+void cupboard(int f, rt::Graphics& g);      // zoom25, the eye opener, 33 frames
+void cupboardKnob(rt::Graphics& g);         // its button mv
+void ending(int f, rt::Graphics& g);        // main3, 80 frames
+void smoke(int f, rt::Graphics& g);         // main1's fireplace smoke, 24 frames
+
+}  // namespace zarvelle::art

@@ -1,0 +1,244 @@
+// The clips' frames, drawn in scene coordinates.
+#include <cmath>
+#include <string>
+
+#include "answers.h"
+#include "art.h"
+#include "artkit/palette.h"
+#include "places.h"
+
+namespace zarvelle::art {
+
+namespace pal = artkit::palette;
+
+namespace {
+
+// A board of sunk places that open apart once every part is in.
+void boardFrame(int f, int last, rt::Graphics& g, uint32_t wood, const char* title,
+                const rt::Point* at, int count) {
+    const rt::Rect b = places::kBoard;
+    const double open = phase(f, 2, last - 1);
+    box(g, b.x - 10, b.y - 10, b.width + 20, b.height + 20, pal::woodDark, pal::ink, 3, 8);
+    box(g, b.x, b.y, b.width, b.height, 0x1A1410, 0, 0, 4);
+    if (f == 1) {
+        for (int k = 0; k < count; ++k) {
+            disc(g, at[k].x, at[k].y, 38, wood, pal::ink, 2);
+            disc(g, at[k].x, at[k].y, 32, 0x2A1E16);
+        }
+    } else {
+        // Two leaves slide apart over the hollow behind.
+        const double half = b.width / 2 * (1 - open);
+        box(g, b.x, b.y, half, b.height, wood, pal::ink, 2);
+        box(g, b.x + b.width - half, b.y, half, b.height, wood, pal::ink, 2);
+    }
+    label(g, title, b.x + b.width / 2, b.y + b.height + 24, 15);
+}
+
+void door(rt::Graphics& g, const rt::Rect& d, uint32_t body, double open) {
+    box(g, d.x - 12, d.y - 12, d.width + 24, d.height + 12, pal::stoneDark, pal::ink, 3, 4);
+    box(g, d.x, d.y, d.width, d.height, 0x120E10);
+    const double h = d.height * (1 - open);
+    if (h > 1) box(g, d.x, d.y, d.width, h, body, pal::ink, 3, 2);
+}
+
+}  // namespace
+
+void ground(int f, rt::Graphics& g) {
+    const double t = f == 1 ? 0 : phase(f, 2, 127);
+    ellipse(g, 353, 300, 150, 40, 0x6B4A2E, pal::ink, 2);
+    if (t > 0) ellipse(g, 353, 300, 110 * t, 28 * t, 0x2A1C10);
+    if (f > 1 && f < 128) {
+        const double swing = std::sin(f * 0.4) * 20;
+        line(g, {{400 + swing, 170}, {370 + swing, 290}}, pal::woodDark, 6);
+        placed(g, itemPicture<1>, 372 + swing, 290, 1.2);
+    }
+    if (f == 1) label(g, "The earth here is soft", 353, 235, 15);
+}
+
+void fire(int f, rt::Graphics& g) {
+    box(g, 213, 90, 280, 250, 0x8E5A46, pal::ink, 3, 4);
+    box(g, 243, 140, 220, 200, 0x140C0A, 0, 0, 2);
+    const double flicker = std::sin(f * 0.9) * 6;
+    for (int k = -1; k <= 1; ++k)
+        poly(g,
+             {{353 + k * 40.0 - 24, 330},
+              {353 + k * 40.0, 250 + flicker * k},
+              {353 + k * 40.0 + 24, 330}},
+             0xF39C12, pal::red, 2);
+    if (f > 1) {
+        const double y = 160 + 70 * phase(f, 2, 20);
+        line(g, {{353, 140}, {353, y - 24}}, pal::ink, 2);
+        placed(g, itemPicture<12>, 353, y, 1.6);
+    }
+}
+
+void bulbBox(int f, rt::Graphics& g) {
+    const double lit = phase(f, 2, 10), t = phase(f, 10, 20);
+    chest(g, 263, 330, 180, 150, 0x1E2A3A, f == 1 ? 0 : t);
+    disc(g, 353, 140, 22, f == 1 ? 0x333333 : 0xFFF2A8, pal::ink, 2, 0.4 + 0.6 * lit);
+    if (f == 1) label(g, "An empty lamp socket", 353, 342, 15);
+}
+
+void maskDoor(int f, rt::Graphics& g) {
+    const rt::Rect d = places::kDoor;
+    const double open = phase(f, 6, 21);
+    door(g, d, pal::stone, f == 1 ? 0 : open);
+    if (f == 1 || open < 0.5) {
+        const double y = d.y + 90 - (f == 1 ? 0 : open * d.height);
+        ellipse(g, 353, y, 40, 32, pal::stoneDark, pal::ink, 2);
+        if (f > 1) placed(g, itemPicture<25>, 353, y, 1.4);
+    }
+    if (f == 1) label(g, "A hollow shaped like a face", 353, 342, 15);
+}
+
+void doorWay(rt::Graphics& g) {
+    const rt::Rect w = places::kDoorWay;
+    box(g, w.x, w.y, w.width, w.height, 0x2A2030, pal::hotspot, 2, 6);
+    poly(g,
+         {{353, w.y + 20},
+          {393, w.y + 70},
+          {368, w.y + 70},
+          {368, w.y + 130},
+          {338, w.y + 130},
+          {338, w.y + 70},
+          {313, w.y + 70}},
+         pal::hotspot, pal::ink, 2);
+}
+
+void exitDoor(int f, rt::Graphics& g) {
+    const rt::Rect d = places::kDoor;
+    door(g, d, 0x4A4E52, f == 1 ? 0 : phase(f, 4, 15));
+    if (f == 1) {
+        box(g, 420, 190, 20, 34, pal::black, pal::brass, 2, 3);
+        label(g, "Locked", 353, 342, 15);
+    } else {
+        placed(g, itemPicture<30>, 430, 207, 1.0);
+    }
+}
+
+void keyBox(int f, rt::Graphics& g) {
+    chest(g, 253, 330, 200, 150, 0x2E5E8E, f == 1 ? 0 : phase(f, 6, 25));
+    if (f > 1 && f < 8) placed(g, itemPicture<13>, 353, 270, 1.0);
+}
+
+void eyeHalf(int f, rt::Graphics& g) {
+    placed(g, itemPicture<16>, 353, 240, 3.0);
+    if (f > 1) placed(g, itemPicture<11>, 353 - 60 * (1 - phase(f, 2, 10)), 240, 3.0);
+    if (f == 1) label(g, "Half an eye", 353, 340, 15);
+}
+
+void bigPumpkin(int f, rt::Graphics& g) {
+    const double t = f == 1 ? 0 : phase(f, 6, 18);
+    ellipse(g, 353, 270, 120, 80, 0xF39C12, pal::ink, 3);
+    ellipse(g, 353, 270, 50, 80, 0xE67E22, pal::ink, 2);
+    // The lid lifts off once the knife has cut round it.
+    ellipse(g, 353, 200 - 60 * t, 60, 16, 0xE67E22, pal::ink, 2);
+    box(g, 347, 170 - 60 * t, 12, 24, pal::leafDark, pal::ink, 2, 2);
+    if (f > 1 && f < 10) placed(g, itemPicture<8>, 300 + f * 8, 200, 1.4);
+}
+
+void stick(int f, rt::Graphics& g) {
+    line(g, {{203, 300}, {493, 180}}, pal::ink, 16);
+    line(g, {{203, 300}, {493, 180}}, pal::wood, 12);
+    if (f >= 2) {
+        const double wrap = phase(f, 2, 19);
+        poly(g,
+             {{430, 190},
+              {430 + 60 * wrap, 190 - 25 * wrap},
+              {445 + 60 * wrap, 215 - 25 * wrap},
+              {445, 215}},
+             0xE8E0C8, pal::ink, 2);
+    }
+    if (f >= 21) placed(g, itemPicture<21>, 300, 150, 1.2);
+    if (f >= 27) placed(g, itemPicture<22>, 400, 120, 1.2);
+    if (f >= 27 && f < 54)
+        for (int k = 0; k < 5; ++k)
+            disc(g, 470 + (f * 7 + k * 13) % 40, 160 + (f * 5 + k * 11) % 30, 3, pal::brassLight);
+    if (f >= 40)
+        poly(g, {{470, 200}, {490, 140.0 - (f % 3) * 4}, {510, 190}, {520, 150}, {525, 200}},
+             0xF39C12, pal::red, 2);
+    // The tag tied to it: how it is made ready.
+    std::string tag;
+    for (int k = 0; k < 3; ++k)
+        tag += std::to_string(k + 1) + " " + answers::kStickSteps[k] + (k < 2 ? "  " : "");
+    box(g, 150, 325, 300, 34, pal::paper, pal::ink, 2, 4);
+    text(g, tag, 300, 333, 14, pal::ink, true, 1);
+}
+
+void stepBox(int f, rt::Graphics& g) {
+    const double t = phase(f, 150, 177);
+    chest(g, 213, 320, 280, 150, 0x6E2E6E, f < 150 ? 0 : t);
+    // The lid's plate: the order of the three things.
+    box(g, 233, 80, 240, 30, pal::paper, pal::ink, 2, 4);
+    std::string plate;
+    for (int k = 0; k < 3; ++k)
+        plate += std::to_string(k + 1) + " " + answers::kBoxSteps[k] + (k < 2 ? "  " : "");
+    text(g, plate, 353, 87, 14, pal::ink, true, 1);
+    const double x[3] = {263, 353, 443};
+    for (int k = 0; k < 3; ++k) disc(g, x[k], 250, 26, 0x3A1A3A, pal::ink, 2);
+    if (f >= 2) placed(g, itemPicture<24>, x[0], 250 - 40 * (1 - phase(f, 2, 38)), 0.8);
+    if (f >= 41) placed(g, itemPicture<20>, x[1], 250 - 40 * (1 - phase(f, 41, 90)), 0.8);
+    if (f >= 93) placed(g, itemPicture<29>, x[2], 250 - 40 * (1 - phase(f, 93, 140)), 0.8);
+}
+
+void pumpkinBoard(int f, rt::Graphics& g) {
+    boardFrame(f, 17, g, 0xB0602A, "Three pumpkins belong here", places::kParts3, 3);
+}
+
+void boneBoard(int f, rt::Graphics& g) {
+    boardFrame(f, 17, g, 0xCFC6B0, "Two bones belong here", places::kParts2, 2);
+}
+
+void faceBoard(int f, rt::Graphics& g) {
+    boardFrame(f, 17, g, 0xE8B896, "An ear, a mouth and an eye", places::kParts3, 3);
+}
+
+void batBoard(int f, rt::Graphics& g) {
+    boardFrame(f, 14, g, 0x5A4A6A, "Two bats belong here", places::kParts2, 2);
+}
+
+void niche(int f, rt::Graphics& g) {
+    box(g, 253, 100, 200, 200, pal::stoneDark, pal::ink, 3, 6);
+    box(g, 273, 120, 160, 160, 0x1A1410, 0, 0, 4);
+    if (f > 1 && f < 17) {
+        const double slide = 160 * phase(f, 2, 16);
+        box(g, 273 + slide, 120, 160 - std::min(160.0, slide), 160, pal::stone, pal::ink, 2, 4);
+    }
+}
+
+void nicheStone(rt::Graphics& g) {
+    box(g, 273, 120, 160, 160, pal::stone, pal::ink, 2, 4);
+    label(g, "A loose stone", 353, 200, 15);
+}
+
+void cupboard(int f, rt::Graphics& g) {
+    box(g, 243, 90, 220, 240, pal::wood, pal::ink, 3, 6);
+    box(g, 263, 110, 180, 200, 0x1A1410, 0, 0, 4);
+    if (f > 1 && f < 33) {
+        const double w = 180 * (1 - phase(f, 2, 32));
+        box(g, 263, 110, w, 200, pal::woodLight, pal::ink, 2, 4);
+    }
+}
+
+void cupboardKnob(rt::Graphics& g) {
+    box(g, 263, 110, 180, 200, pal::woodLight, pal::ink, 2, 4);
+    disc(g, 425, 210, 8, pal::brass, pal::ink, 2);
+}
+
+void ending(int f, rt::Graphics& g) {
+    if (f == 1) return;
+    const double t = phase(f, 2, 80);
+    box(g, 0, 0, 706, 440, 0xFFF6D8, 0, 0, 0, 0.2 + 0.7 * t);
+    if (t > 0.4) label(g, "The way out is open!", 353, 220, 30);
+}
+
+void smoke(int f, rt::Graphics& g) {
+    const rt::Rect s = places::kSmoke;
+    for (int k = 0; k < 3; ++k) {
+        const double p = std::fmod((f + k * 8) / 24.0, 1.0);
+        disc(g, s.x + s.width / 2 + std::sin(p * 6 + k) * 14, s.y + s.height - p * s.height,
+             10 + p * 18, 0xB0B0B8, 0, 0, 0.45 * (1 - p));
+    }
+}
+
+}  // namespace zarvelle::art

@@ -1,0 +1,213 @@
+// Drawing helpers and the items' pictures.
+#include <cmath>
+
+#include "art.h"
+#include "artkit/palette.h"
+
+namespace zarvelle::art {
+
+namespace pal = artkit::palette;
+
+void label(rt::Graphics& g, const std::string& s, double cx, double y, double size) {
+    outlinedText(g, s, cx, textTop(s, y, size), size);
+}
+
+void chest(rt::Graphics& g, double x, double y, double w, double h, uint32_t body, double t) {
+    const double lid = h * 0.3;
+    box(g, x, y - h + lid, w, h - lid, body, pal::ink, 2, 4);
+    box(g, x + w / 2 - 8, y - h + lid + 6, 16, 18, pal::brass, pal::ink, 1.5, 2);
+    // The lid tips back as it opens: its front edge climbs and narrows.
+    const double rise = t * lid * 2.2;
+    poly(g,
+         {{x, y - h + lid},
+          {x + w, y - h + lid},
+          {x + w - 6 * t, y - h - rise},
+          {x + 6 * t, y - h - rise}},
+         body, pal::ink, 2);
+    if (t > 0.05) box(g, x + 6, y - h + lid - 2, w - 12, 6, pal::black, 0, 0, 1, 0.6);
+}
+
+namespace {
+
+constexpr double kLine = 1.5;
+
+void boxItem(rt::Graphics& g, uint32_t body, const char* mark) {
+    box(g, -26, -16, 52, 36, body, pal::ink, kLine, 4);
+    box(g, -28, -22, 56, 10, body, pal::ink, kLine, 3);
+    box(g, -5, -16, 10, 12, pal::brass, pal::ink, kLine, 2);
+    text(g, mark, 0, 1, 14, pal::paper, true, 1);
+}
+
+void pumpkinItem(rt::Graphics& g, uint32_t body) {
+    ellipse(g, -12, 4, 14, 20, body, pal::ink, kLine);
+    ellipse(g, 12, 4, 14, 20, body, pal::ink, kLine);
+    ellipse(g, 0, 4, 14, 22, body, pal::ink, kLine);
+    box(g, -3, -24, 6, 10, pal::leafDark, pal::ink, kLine, 2);
+}
+
+void batItem(rt::Graphics& g, uint32_t body) {
+    poly(g,
+         {{0, -4},
+          {-14, -14},
+          {-30, -8},
+          {-24, 2},
+          {-14, 0},
+          {-8, 10},
+          {0, 4},
+          {8, 10},
+          {14, 0},
+          {24, 2},
+          {30, -8},
+          {14, -14}},
+         body, pal::ink, kLine);
+    disc(g, 0, -4, 8, body, pal::ink, kLine);
+    disc(g, -3, -6, 1.6, pal::red);
+    disc(g, 3, -6, 1.6, pal::red);
+}
+
+void boneItem(rt::Graphics& g, double turn) {
+    const double c = std::cos(turn), s = std::sin(turn);
+    auto at = [&](double x, double y) { return rt::Point{x * c - y * s, x * s + y * c}; };
+    line(g, {at(-20, 0), at(20, 0)}, pal::ink, 11);
+    line(g, {at(-20, 0), at(20, 0)}, 0xEFE8D6, 8);
+    for (double ex : {-22.0, 22.0})
+        for (double ey : {-5.0, 5.0}) {
+            rt::Point p = at(ex, ey);
+            disc(g, p.x, p.y, 6, 0xEFE8D6, pal::ink, kLine);
+        }
+}
+
+void keyItem(rt::Graphics& g, uint32_t color) {
+    disc(g, -16, 0, 12, color, pal::ink, kLine);
+    disc(g, -16, 0, 5, pal::white, pal::ink, kLine);
+    box(g, -5, -4, 36, 8, color, pal::ink, kLine);
+    box(g, 20, 4, 5, 9, color, pal::ink, kLine);
+    box(g, 27, 4, 4, 7, color, pal::ink, kLine);
+}
+
+void eyeHalfItem(rt::Graphics& g, bool left) {
+    const double k = left ? -1 : 1;
+    poly(g, {{0, -16}, {k * 20, -12}, {k * 30, 0}, {k * 20, 12}, {0, 16}}, pal::white, pal::ink,
+         kLine);
+    disc(g, k * 8, 0, 8, 0x3A7BD5, pal::ink, kLine);
+    disc(g, k * 8, 0, 3.5, pal::black);
+}
+
+void stoneItem(rt::Graphics& g, uint32_t color) {
+    poly(g, {{-20, 8}, {-14, -12}, {4, -16}, {20, -6}, {18, 12}, {-4, 16}}, color, pal::ink, kLine);
+    line(g, {{-6, -6}, {6, -2}}, pal::white, 2);
+}
+
+}  // namespace
+
+void item(int n, rt::Graphics& g) {
+    switch (n) {
+        case 1:  // spade
+            box(g, -3, -30, 6, 34, pal::wood, pal::ink, kLine);
+            box(g, -10, -32, 20, 6, pal::woodDark, pal::ink, kLine, 2);
+            poly(g, {{-14, 2}, {14, 2}, {12, 22}, {0, 30}, {-12, 22}}, pal::stone, pal::ink, kLine);
+            break;
+        case 2:
+            return boxItem(g, 0x7A4E2A, "1");
+        case 15:
+            return boxItem(g, 0x2E5E8E, "2");
+        case 28:
+            return boxItem(g, 0x6E2E6E, "3");
+        case 3:
+            return batItem(g, 0x3A3046);
+        case 4:
+            return batItem(g, 0x4A2E2E);
+        case 5:
+            return pumpkinItem(g, 0xE67E22);
+        case 6:
+            return pumpkinItem(g, 0xF0A030);
+        case 7:
+            return pumpkinItem(g, 0xD35400);
+        case 18:  // the fourth pumpkin, with a face
+            pumpkinItem(g, 0xF39C12);
+            poly(g, {{-12, -2}, {-6, -10}, {-2, -2}}, pal::black);
+            poly(g, {{2, -2}, {6, -10}, {12, -2}}, pal::black);
+            poly(g, {{-12, 8}, {12, 8}, {6, 16}, {-6, 16}}, pal::black);
+            break;
+        case 8:  // knife
+            box(g, -28, -5, 22, 10, pal::woodDark, pal::ink, kLine, 3);
+            poly(g, {{-6, -6}, {26, -6}, {30, 0}, {-6, 6}}, 0xD7DCE4, pal::ink, kLine);
+            break;
+        case 9:
+            return boneItem(g, 0.4);
+        case 10:
+            return boneItem(g, -0.4);
+        case 11:
+            return eyeHalfItem(g, true);
+        case 16:
+            return eyeHalfItem(g, false);
+        case 12:  // pot
+            ellipse(g, 0, 6, 26, 20, 0x34383C, pal::ink, kLine);
+            box(g, -22, -16, 44, 8, 0x4A4E52, pal::ink, kLine, 3);
+            line(g, {{-20, -16}, {0, -30}, {20, -16}}, pal::ink, 2);
+            break;
+        case 13:
+            return keyItem(g, pal::brass);
+        case 30:
+            return keyItem(g, 0xC9CED6);
+        case 14:  // bulb
+            disc(g, 0, -8, 18, 0xFFF2A8, pal::ink, kLine);
+            box(g, -9, 8, 18, 16, pal::stone, pal::ink, kLine, 2);
+            line(g, {{-6, -8}, {0, 0}, {6, -8}}, pal::brass, 2);
+            break;
+        case 17:  // ear
+            poly(g,
+                 {{-6, -26}, {10, -24}, {18, -8}, {14, 10}, {4, 26}, {-8, 22}, {-2, 8}, {-10, -4}},
+                 0xE8B896, pal::ink, kLine);
+            line(g, {{2, -14}, {8, -4}, {4, 8}}, 0xB07A5A, 2.5);
+            break;
+        case 19:  // cloth
+            poly(g, {{-26, -18}, {24, -22}, {28, 16}, {-22, 20}}, 0xE8E0C8, pal::ink, kLine);
+            line(g, {{-18, -6}, {20, -10}}, 0xC0B090, 2);
+            line(g, {{-16, 8}, {22, 4}}, 0xC0B090, 2);
+            break;
+        case 20:  // water
+            box(g, -12, -28, 24, 8, pal::woodLight, pal::ink, kLine, 2);
+            poly(g, {{-10, -20}, {10, -20}, {20, 0}, {20, 26}, {-20, 26}, {-20, 0}}, 0x7FC8F0,
+                 pal::ink, kLine);
+            text(g, "H2O", 0, 0, 12, pal::tealDark, true, 1);
+            break;
+        case 21:
+            return stoneItem(g, pal::stone);
+        case 22:
+            return stoneItem(g, 0x9E8E7A);
+        case 23:  // stick
+            line(g, {{-26, 20}, {26, -20}}, pal::ink, 9);
+            line(g, {{-26, 20}, {26, -20}}, pal::wood, 6);
+            break;
+        case 24:  // iron
+            poly(g, {{-26, 14}, {-18, -8}, {22, -8}, {28, 14}}, 0x4A4E52, pal::ink, kLine);
+            box(g, -8, -20, 16, 12, pal::woodDark, pal::ink, kLine, 3);
+            break;
+        case 25:  // mask
+            ellipse(g, 0, 0, 28, 22, 0xF3E9D2, pal::ink, kLine);
+            ellipse(g, -10, -4, 7, 5, pal::black);
+            ellipse(g, 10, -4, 7, 5, pal::black);
+            line(g, {{-8, 10}, {0, 14}, {8, 10}}, pal::ink, 2);
+            break;
+        case 26:  // mouth
+            ellipse(g, 0, 0, 26, 14, 0xC0392B, pal::ink, kLine);
+            line(g, {{-22, 0}, {22, 0}}, 0x6E1A12, 3);
+            break;
+        case 27:  // eye, whole
+            eyeHalfItem(g, true);
+            eyeHalfItem(g, false);
+            break;
+        case 29:  // fire stick
+            line(g, {{-26, 22}, {18, -12}}, pal::ink, 9);
+            line(g, {{-26, 22}, {18, -12}}, pal::wood, 6);
+            poly(g, {{14, -6}, {20, -30}, {26, -14}, {30, -24}, {30, -4}, {20, 2}}, 0xF39C12,
+                 pal::red, kLine);
+            break;
+        default:
+            disc(g, 0, 0, 20, pal::stone, pal::ink, kLine);
+            break;
+    }
+}
+
+}  // namespace zarvelle::art
