@@ -343,6 +343,10 @@ void Stage::backspace() {
     if (TextField* f = focus()) f->backspace();
 }
 
+void Stage::keyDown(Key key) {
+    if (key == Key::Backspace) backspace();
+}
+
 void Stage::noteChanged(DisplayObject* obj) {
     if (!obj->renderedBounds().empty())
         markDirty(inflate(obj->renderedBounds(), ancestorGlow(*obj)));

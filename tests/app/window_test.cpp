@@ -150,6 +150,25 @@ TEST_F(WindowTest, ResizingRefitsTheStage) {
     EXPECT_EQ(shownAt(100, 100), kRed);
 }
 
+TEST_F(WindowTest, AWindowTooLargeToDrawIsBroughtWithinReachAndStillShowsTheStage) {
+    open(800, 480);
+    ASSERT_TRUE(app->present(true));
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 100 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_TRUE(window);
+    SDL_SetWindowSize(window, 32767, 32767);
+    EXPECT_TRUE(app->pumpEvents());
+    EXPECT_TRUE(app->present());
+    int w = 0, h = 0;
+    app->outputSize(w, h);
+    EXPECT_GT(w, 800);
+    EXPECT_LE(w, 8192);
+    EXPECT_EQ(w, h) << "its shape is kept";
+    EXPECT_EQ(app->fit(), rt::letterbox(w, h));
+    EXPECT_EQ(shownAt(400, 240), kBlue);
+    EXPECT_EQ(shownAt(20, 20), kRed);
+}
+
 TEST_F(WindowTest, PresentsOnlyWhatChanged) {
     open(800, 480);
     ASSERT_TRUE(app->present(true));
@@ -218,10 +237,12 @@ TEST_F(WindowTest, WindowLeaveTextAndBackspaceReachTheStage) {
     text.type = SDL_TEXTINPUT;
     SDL_strlcpy(text.text.text, "ab\xC3\xA9", sizeof text.text.text);
     push(text);
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_BACKSPACE;
-    push(key);
+    for (SDL_Keycode sym : {SDLK_BACKSPACE, SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        push(key);
+    }
     EXPECT_TRUE(app->pumpEvents());
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(field->text(), "ab");

@@ -128,6 +128,12 @@ TEST(TextField, TypingReachesTheClickedFieldThroughTheStage) {
     EXPECT_EQ(f->text(), "1234");
     d.backspace();
     EXPECT_EQ(f->text(), "123");
+    // The keys: Backspace deletes, Enter and Escape leave the one-line answer as it is.
+    for (auto [key, after] : {std::pair{rt::Key::Enter, "123"}, std::pair{rt::Key::Escape, "123"},
+                              std::pair{rt::Key::Backspace, "12"}}) {
+        d.stage().keyDown(key);
+        EXPECT_EQ(f->text(), after);
+    }
 }
 
 }  // namespace

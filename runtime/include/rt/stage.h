@@ -11,6 +11,9 @@ namespace rt {
 
 class TextField;
 
+// The keys the stage hears besides typed text.
+enum class Key { Backspace, Enter, Escape };
+
 class Stage : public Container {
   public:
     static constexpr int kWidth = 800;
@@ -30,6 +33,9 @@ class Stage : public Container {
     void pointerLeave();  // the pointer left the window: mouseLeave on the stage
     void textInput(const std::string& utf8);
     void backspace();
+    // A key for the focused field: Backspace deletes; Enter and Escape change nothing, as an
+    // answer box is one line and has nothing to cancel.
+    void keyDown(Key key);
     Point pointer() const { return pointer_; }
     // Re-tests what lies under a still pointer (the scene changed under it).
     void refreshOver();

@@ -25,6 +25,9 @@ namespace {
 constexpr int kMaxCatchUpFrames = 5;
 // More dirty rectangles than this are redrawn as their union.
 constexpr size_t kMaxUploadRects = 16;
+// The largest framebuffer side drawn into: an 8K screen fits, and SDL's and cairo's size
+// arithmetic (and memory) stay far from their limits.
+constexpr int kMaxOutputSide = 8192;
 
 std::string sdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
@@ -59,8 +62,25 @@ struct App::Impl {
 
     Stage& stage() { return runtime.stage(); }
 
+    // A window larger than can be drawn is brought back within kMaxOutputSide, its shape kept.
+    bool withinDrawableSize() {
+        int pw = 0, ph = 0;
+        SDL_GetWindowSizeInPixels(window, &pw, &ph);
+        if (pw <= kMaxOutputSide && ph <= kMaxOutputSide) return true;
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        const double shrink = std::min(double(kMaxOutputSide) / pw, double(kMaxOutputSide) / ph);
+        const int w = std::max(1, int(ww * shrink)), h = std::max(1, int(wh * shrink));
+        trace("The window of " + std::to_string(pw) + " x " + std::to_string(ph) +
+              " pixels is larger than can be drawn; it is made " + std::to_string(w) + " x " +
+              std::to_string(h));
+        SDL_SetWindowSize(window, w, h);
+        SDL_GetWindowSizeInPixels(window, &pw, &ph);
+        return pw <= kMaxOutputSide && ph <= kMaxOutputSide;
+    }
+
     bool acquireSurface() {
-        surface = SDL_GetWindowSurface(window);
+        surface = withinDrawableSize() ? SDL_GetWindowSurface(window) : nullptr;
         repaint = true;
         if (!surface) {
             trace(sdlError("Cannot draw into the window"));
@@ -220,7 +240,20 @@ struct App::Impl {
                 stage().textInput(e.text.text);
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_BACKSPACE) stage().backspace();
+                switch (e.key.keysym.sym) {
+                    case SDLK_BACKSPACE:
+                        stage().keyDown(Key::Backspace);
+                        break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER:
+                        stage().keyDown(Key::Enter);
+                        break;
+                    case SDLK_ESCAPE:
+                        stage().keyDown(Key::Escape);
+                        break;
+                    default:
+                        break;
+                }
                 break;
             default:
                 break;
@@ -272,12 +305,15 @@ bool App::open() {
         w = desktop.w;
         h = desktop.h;
     }
+    w = std::min(w, kMaxOutputSide);
+    h = std::min(h, kMaxOutputSide);
     a.window =
         SDL_CreateWindow("Tarnwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!a.window) {
         trace(sdlError("Cannot open the window"));
         return false;
     }
+    SDL_SetWindowMaximumSize(a.window, kMaxOutputSide, kMaxOutputSide);
     // Software rendering: cairo draws the stage, and its pixels are scaled straight into the
     // window's framebuffer.
     if (!a.acquireSurface()) return false;
