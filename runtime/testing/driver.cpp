@@ -348,20 +348,46 @@ bool Driver::snapshot(const std::string& pngPath) {
     return renderer_.writePng(pngPath);
 }
 
+void Driver::typeRandomly(const std::function<size_t(size_t)>& pick) {
+    // Mostly digits, as the typed locks' answers are; letters; text a field must refuse or
+    // take whole (controls, a stray byte, characters of two to four bytes); and the keys.
+    static const char* const kOdd[] = {
+        " ", "-", "\t", "\n", "\xff", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x97\x9D", "42"};
+    const size_t r = pick(20);
+    if (r < 8)
+        stage().textInput(std::string(1, char('0' + pick(10))));
+    else if (r < 11)
+        stage().textInput(std::string(1, char((pick(2) ? 'a' : 'A') + pick(26))));
+    else if (r < 13)
+        stage().textInput(kOdd[pick(std::size(kOdd))]);
+    else if (r < 16)
+        stage().keyDown(Key::Backspace);
+    else if (r < 18)
+        stage().keyDown(Key::Enter);
+    else
+        stage().keyDown(Key::Escape);
+    frames(1);
+}
+
 int Driver::randomInput(unsigned seed, int events, const std::function<void()>& check) {
     std::cerr << "randomInput seed=" << seed << " events=" << events << "\n";
     std::mt19937 rng(seed);
-    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    std::function<size_t(size_t)> pick = [&](size_t n) {
+        return std::uniform_int_distribution<size_t>(0, n - 1)(rng);
+    };
     auto coord = [&](double max) { return std::uniform_real_distribution<double>(0, max)(rng); };
-    int sent = 0;
+    int sent = 0, typed = 0;
     for (int i = 0; i < events; ++i) {
-        std::vector<DisplayObject*> targets, draggables;
+        std::vector<DisplayObject*> targets, draggables, fields;
         std::function<void(DisplayObject&)> collect = [&](DisplayObject& o) {
             if (!o.visible()) return;
             if (o.isInteractive() && &o != &stage()) {
                 auto& io = static_cast<InteractiveObject&>(o);
                 if (io.mouseEnabled() && !o.getBounds().empty()) {
                     targets.push_back(&o);
+                    if (auto* f = dynamic_cast<TextField*>(&o);
+                        f && f->type() == TextField::Type::Input)
+                        fields.push_back(&o);
                     const std::string& n = o.name();
                     bool itemName = n.size() > 1 && n[0] == 'i' &&
                                     std::all_of(n.begin() + 1, n.end(), ::isdigit);
@@ -373,9 +399,21 @@ int Driver::randomInput(unsigned seed, int events, const std::function<void()>& 
                 for (auto& c : static_cast<Container&>(o).children()) collect(*c);
         };
         collect(stage());
+        // Keys go where a keyboard's go, to a focused field, mostly several in a row; with none
+        // in focus the run draws nothing more, so runs that never focus one replay as before.
+        if (stage().focus() && pick(4) != 0) {
+            typeRandomly(pick);
+            ++typed;
+            ++sent;
+            if (check) check();
+            continue;
+        }
         int kind = int(pick(10));
         if (kind < 5 && !targets.empty()) {
-            Point p = targets[pick(targets.size())]->getBounds().center();
+            // An answer box on screen is clicked more often than its share, as a player would.
+            const bool field = !fields.empty() && pick(3) == 0;
+            DisplayObject* t = field ? fields[pick(fields.size())] : targets[pick(targets.size())];
+            Point p = t->getBounds().center();
             clickAt(p.x, p.y);
         } else if (kind < 7) {
             clickAt(coord(Stage::kWidth), coord(Stage::kHeight));
@@ -393,6 +431,8 @@ int Driver::randomInput(unsigned seed, int events, const std::function<void()>& 
         ++sent;
         if (check) check();
     }
+    std::cerr << "randomInput seed=" << seed << ": " << typed << " of " << sent
+              << " events typed\n";
     return sent;
 }
 

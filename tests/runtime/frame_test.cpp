@@ -3,6 +3,7 @@
 
 #include "rt/clip.h"
 #include "rt/testing/driver.h"
+#include "rt/text_field.h"
 
 using namespace rt;
 
@@ -101,6 +102,41 @@ TEST(Frame, RandomInputReplaysExactlyFromItsSeed) {
     EXPECT_FALSE(a.empty());
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
+}
+
+TEST(Frame, RandomInputTypesIntoAFocusedFieldWithTheKeys) {
+    // A lock's form: an answer box of six characters and an OK button that reads it.
+    auto run = [](unsigned seed) {
+        rt::testing::Driver d;
+        auto field = make<TextField>(300, 40);
+        field->setType(TextField::Type::Input);
+        field->setMaxChars(6);
+        field->setPosition(100, 100);
+        d.show(field);
+        auto ok = make<Clip>();
+        ok->graphics().beginFill(0x888888);
+        ok->graphics().drawRect(0, 0, 100, 40);
+        ok->setPosition(450, 100);
+        std::vector<std::string> tried;
+        ok->addEventListener(ev::click, "fun_ok", [&](Event&) { tried.push_back(field->text()); });
+        d.show(ok);
+        std::vector<std::string> seen;  // the answer after every event
+        EXPECT_EQ(d.randomInput(seed, 400, [&] { seen.push_back(field->text()); }), 400);
+        EXPECT_EQ(seen.size(), 400u);
+        EXPECT_FALSE(tried.empty());
+        return seen;
+    };
+    const std::vector<std::string> a = run(11);
+    EXPECT_EQ(a, run(11)) << "typing replays from the seed too";
+    int grew = 0, shrank = 0;
+    for (size_t i = 1; i < a.size(); ++i) {
+        grew += a[i].size() > a[i - 1].size();
+        shrank += a[i].size() < a[i - 1].size();
+        // Controls and stray bytes never reach the answer.
+        for (unsigned char c : a[i]) EXPECT_TRUE(c >= 0x20 && c != 0x7F && c != 0xFF) << a[i];
+    }
+    EXPECT_GE(grew, 20);
+    EXPECT_GE(shrank, 5) << "Backspace is sent";
 }
 
 TEST(Frame, DriverFailsTheNextStepAfterAGotoToAMissingLabel) {

@@ -91,11 +91,13 @@ class Driver {
     // Throws that DriverError now if the screen has a fault.
     void checkLayout();
 
-    // Seeded random input through the real path; prints the seed. `check` runs after each
-    // event (throw from it to fail). Returns the number of events sent.
+    // Seeded random input through the real path; prints the seed. Clicks, drags and waits,
+    // and while a field has focus typed characters and the keys Backspace, Enter and Escape.
+    // `check` runs after each event (throw from it to fail). Returns the number of events sent.
     int randomInput(unsigned seed, int events, const std::function<void()>& check = {});
 
   private:
+    void typeRandomly(const std::function<size_t(size_t)>& pick);
     void checkTimeline();
     void beforeInput();
     bool layoutCheck_ = false;
