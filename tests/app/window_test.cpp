@@ -67,6 +67,15 @@ class WindowTest : public ::testing::Test {
         return *app;
     }
 
+    // The 800 x 480 window, presented once; null when there is none.
+    SDL_Window* openStageWindow() {
+        open(800, 480);
+        if (!app->present(true)) return nullptr;
+        SDL_Window* window = nullptr;
+        for (Uint32 id = 1; id < 100 && !window; ++id) window = SDL_GetWindowFromID(id);
+        return window;
+    }
+
     // The window pixel showing a stage point, read from what was presented.
     uint32_t shownAt(double stageX, double stageY) {
         const rt::Letterbox& fit = app->fit();
@@ -131,10 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, WindowShape,
                                            BarCase{1600, 960, {}}));
 
 TEST_F(WindowTest, ResizingRefitsTheStage) {
-    open(800, 480);
-    ASSERT_TRUE(app->present(true));
-    SDL_Window* window = nullptr;
-    for (Uint32 id = 1; id < 100 && !window; ++id) window = SDL_GetWindowFromID(id);
+    SDL_Window* window = openStageWindow();
     ASSERT_TRUE(window);
     SDL_SetWindowSize(window, 1000, 600);  // taller in proportion: bars above and below
     EXPECT_TRUE(app->pumpEvents());
@@ -151,10 +157,7 @@ TEST_F(WindowTest, ResizingRefitsTheStage) {
 }
 
 TEST_F(WindowTest, AWindowTooLargeToDrawIsBroughtWithinReachAndStillShowsTheStage) {
-    open(800, 480);
-    ASSERT_TRUE(app->present(true));
-    SDL_Window* window = nullptr;
-    for (Uint32 id = 1; id < 100 && !window; ++id) window = SDL_GetWindowFromID(id);
+    SDL_Window* window = openStageWindow();
     ASSERT_TRUE(window);
     SDL_SetWindowSize(window, 32767, 32767);
     EXPECT_TRUE(app->pumpEvents());
