@@ -22,20 +22,36 @@ ItemSetView::ItemSetView(Row row) : RoleClip(std::max(2, row.totalFrames)), row_
                    return c;
                }});
     }
+    for (const auto& o : row_.openers) {
+        const StagedClip::Row* r = o.row;
+        place({.name = o.name,
+               .from = 2,
+               .to = totalFrames(),
+               .x = o.at.x,
+               .y = o.at.y,
+               .make = [r]() -> rt::DisplayObjectPtr { return rt::make<StagedClip>(*r); }});
+    }
     addFrameScript(1, [this] {
         stop();
         if (complete()) {
-            gotoAndStop(totalFrames());
+            gotoAndStop(row_.openers.empty() ? totalFrames() : 2);
             return;
         }
         for (size_t k = 0; k < row_.members.size(); ++k)
             if (auto* c = getChildByName(row_.childPrefix + std::to_string(k + 1)))
                 c->setVisible(flag(row_.flagPrefix + std::to_string(k + 1)));
     });
+    if (!row_.openers.empty() && totalFrames() > 2) addFrameScript(2, [this] { stop(); });
     addFrameScript(totalFrames(), [this] {
         stop();
         if (!row_.clueFlag.empty()) setFlag(row_.clueFlag, row_.storeClue);
     });
+}
+
+void ItemSetView::checkfun() {
+    for (const auto& o : row_.openers)
+        if (!o.row || o.row->stages.empty() || !flag(o.row->stages.front().flag)) return;
+    gotoAndStop(totalFrames());
 }
 
 bool ItemSetView::complete() const {

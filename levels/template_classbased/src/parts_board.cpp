@@ -9,7 +9,7 @@ PartsBoard::PartsBoard(const Row& row) : RoleClip(row.totalFrames) {
     for (const auto& c : row.children) place(c);
     addFrameScript(1, [this, &row] {
         stop();
-        if (flag(row.doneFlag)) gotoAndStop(totalFrames());
+        if (!row.doneFlag.empty() && flag(row.doneFlag)) gotoAndStop(totalFrames());
         showParts(row.parts);
     });
     if (totalFrames() > 1) addFrameScript(totalFrames(), [this] { stop(); });

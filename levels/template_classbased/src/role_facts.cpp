@@ -128,6 +128,12 @@ RoleFacts factsOf(const ItemSetView::Row& row) {
         f.flags.push_back(row.flagPrefix + std::to_string(k));
     }
     f.flags.push_back(row.clueFlag);
+    for (const auto& o : row.openers) {
+        f.children.push_back(o.name);
+        if (!o.row) continue;
+        RoleFacts opener = factsOf(*o.row);
+        f.flags.insert(f.flags.end(), opener.flags.begin(), opener.flags.end());
+    }
     return f;
 }
 

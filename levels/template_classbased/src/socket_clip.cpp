@@ -9,6 +9,7 @@ namespace classbased {
 
 SocketClip::SocketClip(const Row& row) : RoleClip(std::max(2, row.totalFrames)), row_(row) {
     placeFrames(row_.art);
+    for (const auto& [frame, label] : row_.labels) addLabel(frame, label);
     std::map<int, std::vector<Script>> work;  // several duties may share one frame
     for (size_t k = 0; k < row_.sections.size(); ++k) {
         if (!row_.sections[k].label.empty()) addLabel(stopOf(k), row_.sections[k].label);

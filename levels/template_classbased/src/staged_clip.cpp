@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classbased/game_mc.h"
+#include "classbased/item_set_view.h"
 #include "classbased/roles.h"
 
 namespace classbased {
@@ -35,6 +36,8 @@ StagedClip::StagedClip(Row row) : RoleClip(row.totalFrames), row_(std::move(row)
                 multiUse(row_.multiUse);
                 if (row_.parentPlays)
                     if (auto* p = dynamic_cast<rt::Clip*>(parent())) p->gotoAndPlay(2);
+                if (row_.parentChecks)
+                    if (auto* v = dynamic_cast<ItemSetView*>(parent())) v->checkfun();
             }
             if (f == 1) {
                 stop();

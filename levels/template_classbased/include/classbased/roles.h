@@ -94,8 +94,9 @@ class StagedClip : public RoleClip {
         std::vector<StageRow> stages;
         std::vector<int> inputOff;
         std::vector<int> inputOn;
-        MultiUse multiUse;         // at the input-on frames
-        bool parentPlays = false;  // the input-on frame plays the parent clip from frame 2
+        MultiUse multiUse;          // at the input-on frames
+        bool parentPlays = false;   // the input-on frame plays the parent clip from frame 2
+        bool parentChecks = false;  // the input-on frame calls the parent view's checkfun
         LastFrameWork last;
         HitChild hit;
         std::vector<ButtonChild> buttons;

@@ -3,6 +3,7 @@
 // takes no input. A socket that takes several parts in turn has one section per part, each
 // ending on its own stop frame; shown anew, it jumps to the furthest section its flags reach.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classbased/role_clip.h"
@@ -22,6 +23,8 @@ class SocketClip : public RoleClip {
         // Tested on the last section's last-but-one frame: when all are set, the board (the
         // parent) plays from its frame 2.
         std::vector<std::string> boardFlags;
+        // Further labels (where a drop rule starts or finds a section).
+        std::vector<std::pair<int, std::string>> labels;
         FrameArt art = nullptr;
     };
     explicit SocketClip(const Row& row);

@@ -1,0 +1,63 @@
+#pragma once
+// Plays Hollvar through the driver's pointer input only: three rooms in a row, the attic up the
+// hall's stairs, the close-ups, the item views and the locks' wheels.
+#include <string>
+
+#include "classbased_player.h"
+
+namespace hollvar_test {
+
+class Player : public classbased_test::Player {
+  public:
+    explicit Player(rt::testing::Driver& d) : classbased_test::Player(d, "HOLLVAR_SNAPSHOTS") {}
+
+    void walkTo(int n) {
+        const std::string want = "main" + std::to_string(n);
+        for (int guard = 0; guard < 4 && label() != want; ++guard) {
+            const std::string here = label();
+            ASSERT_EQ(here.rfind("main", 0), 0u) << "not in a room: " << here;
+            const int at = here[4] - '0';
+            if (at == 4)
+                click("main3");
+            else if (n == 4 && at == 3)
+                click("stairs.main4");
+            else
+                click("main" + std::to_string(n < at ? at - 1 : at + 1));
+        }
+        ASSERT_EQ(label(), want);
+    }
+
+    // Opens close-up `zoom<n>` from its room, does `body`, and steps back to the room.
+    template <class F>
+    void visit(int room, int n, F body) {
+        walkTo(room);
+        const std::string zoom = "zoom" + std::to_string(n);
+        go(n == 23 ? "attic." + zoom : zoom, zoom);
+        body();
+        if (label() == zoom) go("downbtn", "main" + std::to_string(room));
+    }
+
+    // Opens an item's view, does `body`, and closes it again.
+    template <class F>
+    void look(int item, const std::string& view, F body) {
+        const std::string back = label();
+        examine(item, view);
+        body();
+        go("closeBtn", back);
+    }
+
+    // Turns a lock's wheels from their first value to `code`, one click a step.
+    void dialCode(const std::string& lock, const std::string& code) {
+        int w = 1;
+        for (char c : code) {
+            const int value = c == '0' ? 10 : c - '0';
+            for (int k = 1; k < value; ++k) d_.click("gameMc." + lock + ".L" + std::to_string(w));
+            ++w;
+        }
+        d_.advance(500);
+        settle();
+        snapshot(label() + "-" + lock + "-open");
+    }
+};
+
+}  // namespace hollvar_test
