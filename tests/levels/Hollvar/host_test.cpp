@@ -31,7 +31,7 @@ TEST_F(HollvarHost, IconFourteenLoadsHollvarAndHomeGivesAFreshGame) {
     EXPECT_TRUE(homeShown());
     p.go("zoom1", "zoom1");
     EXPECT_TRUE(homeShown());
-    p.take("take1");
+    p.take("take1.ob");
     d.advance(2500);
     ASSERT_EQ(p.held(), 1);
     ASSERT_GT(classbased_test::secondsOf(p.text("timeText")), 0);

@@ -113,12 +113,13 @@ TEST_F(HollvarLevel, EachLockStaysShutUntilItsClueHasBeenSeen) {
     };
     namespace a = hollvar::answers;
     const Lock locks[] = {
-        {"zoom15", "lock1", a::kClue, "Clue1_Saw", "clickNum1_Corrected"},
         {"zoom16", "lock2", a::kPencil, "Clue2_Saw", "clickNum2_Corrected"},
         {"zoom20", "lock3", a::kHammer, "Clue3_Saw", "clickNum3_Corrected"},
         {"zoom21", "lock4", a::kBox, "Clue4_Saw", "clickNum4_Corrected"},
         {"zoom22", "lock5", a::kClock, "Clue5_Saw", "clickNum5_Corrected"},
         {"zoom25", "lock6", a::kCard, "Clue6_Saw", "clickNum6_Corrected"},
+        // Last: its opening shows the pencil lock's clue.
+        {"zoom15", "lock1", a::kClue, "Clue1_Saw", "clickNum1_Corrected"},
     };
     for (const Lock& l : locks) {
         show(l.zoom);
