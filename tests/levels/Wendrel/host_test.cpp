@@ -3,52 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "classbased_host_fixture.h"
-#include "fault_traces.h"
 #include "player.h"
-#include "rt/store.h"
 
 namespace wendrel_test {
 namespace {
 
 class WendrelHost : public classbased_test::HostFixture {
   protected:
-    void TearDown() override { level_test::expectNoFaultTraces(d.traces()); }
     Player p{d};
 };
 
 TEST_F(WendrelHost, IconThirteenLoadsWendrelAndHomeGivesAFreshGame) {
-    openGrid();
-    startLevel(13);
-    EXPECT_TRUE(d.traced("Globals.SelectedPak: Tarnwick - 13.pak"));
-    EXPECT_FALSE(homeShown()) << "hidden on the title screen";
-    d.click("gameMc.instbtn");
-    d.frames(1);
-    EXPECT_FALSE(homeShown());
-    d.click("gameMc.backbtn");
-    d.click("gameMc.playbtn");
-    d.advance(300);
-    ASSERT_EQ(d.label(), "main1");
-    EXPECT_TRUE(homeShown());
-    p.go("zoom2", "zoom2");
-    EXPECT_TRUE(homeShown());
-    p.take("pt1");
-    d.advance(2500);
-    ASSERT_EQ(p.held(), 1);
-    ASSERT_GT(classbased_test::secondsOf(p.text("timeText")), 0);
-
-    d.click("homeBtn");
-    d.advance(200);
-    ASSERT_TRUE(waitHost("menu"));
-    EXPECT_FALSE(d.exists("gameMc"));
-    EXPECT_EQ(d.audio().playingCount(), 0) << "no sound left over";
-    startLevel(13);
-    EXPECT_FALSE(rt::localStore("abcd")->has("ball_taken1")) << "the title screen cleared it";
-    d.click("gameMc.playbtn");
-    d.advance(300);
-    ASSERT_EQ(d.label(), "main1");
-    EXPECT_EQ(p.held(), 0);
-    EXPECT_EQ(classbased_test::secondsOf(p.text("timeText")), 0) << "the clock starts at zero";
-    EXPECT_TRUE(d.get("gameMc.pt1").visible()) << "ball 1 is back in the workshop";
+    expectHomeAndBackIsFresh(
+        p, {.icon = 13, .closeUp = "zoom2", .pickUp = "pt1", .takenKey = "ball_taken1"});
 }
 
 }  // namespace

@@ -5,12 +5,22 @@
 
 #include <string>
 
+#include "classbased_player.h"
 #include "fault_traces.h"
 #include "rt/clip.h"
 #include "rt/container.h"
+#include "rt/store.h"
 #include "rt/testing/driver.h"
 
 namespace classbased_test {
+
+// What one level's home-and-back round shows: where its first pick-up lies and the flag it sets.
+struct HomeAndBack {
+    int icon;
+    std::string closeUp;  // where the pick-up lies ("" when it lies in main1)
+    std::string pickUp;   // its path under gameMc
+    std::string takenKey;
+};
 
 class HostFixture : public ::testing::Test {
   protected:
@@ -49,6 +59,47 @@ class HostFixture : public ::testing::Test {
         ASSERT_EQ(d.label(), "start");
     }
     bool homeShown() { return d.get("homeBtn").visible(); }
+
+    // Icon k from the grid: home hidden on the title and instructions, shown in play; one item
+    // taken and a second counted, then home and back gives a fresh game with nothing held, the
+    // clock at zero, no sound left over and the pick-up in its place again.
+    void expectHomeAndBackIsFresh(Player& p, const HomeAndBack& c) {
+        const std::string pak = (c.icon < 10 ? "0" : "") + std::to_string(c.icon);
+        openGrid();
+        startLevel(c.icon);
+        EXPECT_TRUE(d.traced("Globals.SelectedPak: Tarnwick - " + pak + ".pak"));
+        EXPECT_FALSE(homeShown()) << "hidden on the title screen";
+        d.click("gameMc.instbtn");
+        d.frames(1);
+        EXPECT_FALSE(homeShown());
+        d.click("gameMc.backbtn");
+        d.click("gameMc.playbtn");
+        d.advance(300);
+        ASSERT_EQ(d.label(), "main1");
+        EXPECT_TRUE(homeShown());
+        if (!c.closeUp.empty()) p.go(c.closeUp, c.closeUp);
+        EXPECT_TRUE(homeShown());
+        p.take(c.pickUp);
+        d.advance(2500);
+        ASSERT_EQ(p.held(), 1);
+        ASSERT_GT(secondsOf(p.text("timeText")), 0);
+
+        d.click("homeBtn");
+        d.advance(200);
+        ASSERT_TRUE(waitHost("menu"));
+        EXPECT_FALSE(d.exists("gameMc"));
+        EXPECT_EQ(d.audio().playingCount(), 0) << "no sound left over";
+        startLevel(c.icon);
+        EXPECT_FALSE(rt::localStore("abcd")->has(c.takenKey)) << "the title screen cleared it";
+        d.click("gameMc.playbtn");
+        d.advance(300);
+        ASSERT_EQ(d.label(), "main1");
+        EXPECT_EQ(p.held(), 0);
+        EXPECT_EQ(secondsOf(p.text("timeText")), 0) << "the clock starts at zero";
+        if (!c.closeUp.empty()) p.go(c.closeUp, c.closeUp);
+        EXPECT_TRUE(d.get("gameMc." + c.pickUp).visible()) << "the pick-up lies in its place again";
+    }
+
     rt::testing::Driver d;
 
   private:
