@@ -184,6 +184,7 @@ const Placed<UseTarget::Row> kTargets[] = {
      .frame = frames::zoom(26),
      .row = {.doneFlag = "i20_Hit",
              .totalFrames = 75,
+             .inputOn = 0,
              .last = {.controllerGoto = "main3"},
              .hit = {.area = kSlotHit},
              .art = art::cardTarget}},

@@ -191,6 +191,7 @@ const Placed<UseTarget::Row> kBoy{.name = "boy",
                                   .frame = frames::zoom(1),
                                   .row = {.doneFlag = "broom_hit1",
                                           .totalFrames = 9,
+                                          .inputOn = 0,
                                           .last = {.controllerGoto = "main1"},
                                           .art = art::boy}};
 const Placed<EndingClip::Row> kEnding{

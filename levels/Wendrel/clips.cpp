@@ -33,10 +33,10 @@ RewardRow reward(int item, const char* flag, double x, double y) {
 // --- the ball machine puzMc in zoom1 ---
 // Lamps v1 .. v4 light as their phase starts and stay lit once it has played.
 const UseTarget::Row kLamps[4] = {
-    {.doneFlag = "anim_over1", .totalFrames = 20, .art = art::lamp},
-    {.doneFlag = "anim_over2", .totalFrames = 20, .art = art::lamp},
-    {.doneFlag = "anim_over3", .totalFrames = 20, .art = art::lamp},
-    {.doneFlag = "anim_over4", .totalFrames = 20, .art = art::lamp},
+    {.doneFlag = "anim_over1", .totalFrames = 20, .inputOn = 0, .art = art::lamp},
+    {.doneFlag = "anim_over2", .totalFrames = 20, .inputOn = 0, .art = art::lamp},
+    {.doneFlag = "anim_over3", .totalFrames = 20, .inputOn = 0, .art = art::lamp},
+    {.doneFlag = "anim_over4", .totalFrames = 20, .inputOn = 0, .art = art::lamp},
 };
 
 const StagedEnding::Row kFunnel{
@@ -287,6 +287,7 @@ const Placed<WheelLock::Row> kPanel8{
         .openStops = true,
         .totalFrames = 3,
         .inputOff = 0,
+        .inputOn = 0,
         .last = {.controllerGoto = "zoom1", .gotoUnless = "anim_over3"},
         .art = art::panel8,
         .wraps = false,

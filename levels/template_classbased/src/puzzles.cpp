@@ -68,8 +68,8 @@ AssemblyBoard::AssemblyBoard(Row row) : RoleClip(row.totalFrames), row_(std::mov
     });
     if (row_.inputOff > 1 && row_.inputOff < totalFrames())
         addFrameScript(row_.inputOff, [this] { inputOff(); });
-    if (row_.inputOn > 1 && row_.inputOn < totalFrames())
-        addFrameScript(row_.inputOn, [this] { inputOn(); });
+    if (int on = inputOnFrame(row_.inputOn, totalFrames()); on > 1 && on < totalFrames())
+        addFrameScript(on, [this] { inputOn(); });
     if (totalFrames() > 1) addFrameScript(totalFrames(), [this] { runLastFrame(row_.last); });
 }
 
@@ -135,8 +135,8 @@ WheelLock::WheelLock(Row row) : RoleClip(row.totalFrames), row_(std::move(row)) 
     });
     if (row_.inputOff > arm && row_.inputOff < totalFrames())
         addFrameScript(row_.inputOff, [this] { inputOff(); });
-    if (row_.inputOn > arm && row_.inputOn < totalFrames())
-        addFrameScript(row_.inputOn, [this] { inputOn(); });
+    if (int on = inputOnFrame(row_.inputOn, totalFrames()); on > arm && on < totalFrames())
+        addFrameScript(on, [this] { inputOn(); });
     if (totalFrames() > arm) addFrameScript(totalFrames(), [this] { runLastFrame(row_.last); });
 }
 

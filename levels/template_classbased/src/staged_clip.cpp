@@ -102,7 +102,7 @@ StagedClip::Row UseTarget::staged(const Row& row) {
     s.totalFrames = row.totalFrames;
     s.stages = {{.flag = row.doneFlag}};
     if (row.totalFrames > 2) s.inputOff = {2};
-    if (row.inputOn > 0) s.inputOn = {row.inputOn};
+    if (int on = inputOnFrame(row.inputOn, row.totalFrames); on > 0) s.inputOn = {on};
     s.multiUse = row.multiUse;
     s.last = row.last;
     s.hit = row.hit;

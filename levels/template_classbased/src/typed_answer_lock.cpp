@@ -51,8 +51,8 @@ TypedAnswerLock::TypedAnswerLock(Row row) : RoleClip(row.totalFrames), row_(std:
     });
     if (row_.inputOff > 1 && row_.inputOff < totalFrames())
         addFrameScript(row_.inputOff, [this] { inputOff(); });
-    if (row_.inputOn > 1 && row_.inputOn < totalFrames())
-        addFrameScript(row_.inputOn, [this] { inputOn(); });
+    if (int on = inputOnFrame(row_.inputOn, totalFrames()); on > 1 && on < totalFrames())
+        addFrameScript(on, [this] { inputOn(); });
     if (totalFrames() > 1) addFrameScript(totalFrames(), [this] { runLastFrame(row_.last); });
 }
 

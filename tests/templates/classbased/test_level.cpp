@@ -107,7 +107,6 @@ void buildScenes(GameMc& game) {
     };
     useTarget("T", {.doneFlag = "u1",
                     .totalFrames = 10,
-                    .inputOn = 9,
                     .last = {.rewards = {{.item = 4, .flag = "p4_taken", .x = 110, .y = 110}}},
                     .hit = {.area = at::useTarget},
                     .art = targetArt<0>});

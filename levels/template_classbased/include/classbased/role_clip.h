@@ -13,6 +13,15 @@ namespace classbased {
 class GameMc;
 class Data;
 
+// A row's `inputOn` left out: input comes back on at the frame before the clip's last.
+inline constexpr int kBeforeLast = -1;
+
+// The frame a row's `inputOn` names in a clip of `totalFrames` frames; 0: none.
+constexpr int inputOnFrame(int inputOn, int totalFrames) {
+    if (inputOn != kBeforeLast) return inputOn;
+    return totalFrames > 2 ? totalFrames - 1 : 0;
+}
+
 // The drawing of frame `frame` of a clip (frames from 1).
 using FrameArt = void (*)(int frame, rt::Graphics& g);
 

@@ -118,7 +118,7 @@ class UseTarget : public StagedClip {
     struct Row {
         std::string doneFlag;
         int totalFrames = 2;
-        int inputOn = 0;  // 0: none
+        int inputOn = kBeforeLast;  // 0: none
         MultiUse multiUse;
         LastFrameWork last;
         HitChild hit;
@@ -148,8 +148,8 @@ class AssemblyBoard : public RoleClip {
         std::vector<Part> parts;
         // Parts are pictures shown only once placed, instead of sockets that play.
         bool partsHidden = false;
-        std::string completeFlag;  // empty: all part flags together
-        int inputOff = 2, inputOn = 0;
+        std::string completeFlag;                 // empty: all part flags together
+        int inputOff = 2, inputOn = kBeforeLast;  // 0: none
         LastFrameWork last;
         HitChild hit;
         FrameArt art = nullptr;
@@ -186,8 +186,8 @@ class WheelLock : public RoleClip {
         std::vector<int> consumeOnSolve;
         double openDelayMs = 400;
         int openFrame = 2;
-        bool openStops = false;  // go to openFrame and stop there
-        int totalFrames = 2, inputOff = 2, inputOn = 0;
+        bool openStops = false;                                    // go to openFrame and stop there
+        int totalFrames = 2, inputOff = 2, inputOn = kBeforeLast;  // 0: none
         LastFrameWork last;
         std::string clickHandler = "clickFun2";
         FrameArt art = nullptr;

@@ -17,7 +17,7 @@ class TypedAnswerLock : public RoleClip {
         std::vector<std::string> gates;
         std::string solvedFlag;  // in Data only
         std::string failure = "Incorrect";
-        int totalFrames = 2, inputOff = 2, inputOn = 0;
+        int totalFrames = 2, inputOff = 2, inputOn = kBeforeLast;  // 0: none
         LastFrameWork last;
         std::string handler = "mvfunc";
         // Layout of the form, in the clip's pixels.
