@@ -64,7 +64,7 @@ void GameMc::recordScene(bool closeUpForm) {
 }
 
 void GameMc::mainScene(const MainSceneRow& row) {
-    if (row.record) recordScene(false);
+    if (row.record) recordScene(row.storesSaved);
     if (rules_.variants.closeUps != CloseUps::Listed) return;
     for (const auto& name : row.hotspots) {
         auto* spot = dynamic_cast<rt::InteractiveObject*>(getChildByName(name));
@@ -86,6 +86,7 @@ void GameMc::viewScene(const ViewRow& row) {
         recordScene(true);
         if (!row.back.empty()) backFrame = row.back;
     }
+    if (row.script == ViewRow::Script::Recorded) recordScene(true);
     if (!row.clueFlag.empty()) data_->setFlag(row.clueFlag, true);
 }
 

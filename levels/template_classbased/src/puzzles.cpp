@@ -30,6 +30,7 @@ AssemblyBoard::AssemblyBoard(Row row) : RoleClip(row.totalFrames), row_(std::mov
     for (const auto& [frame, label] : row_.labels) addLabel(frame, label);
     placeFrames(row_.art);
     placeHit(row_.hit);
+    placeButtons(row_.buttons);
     for (const auto& part : row_.parts) {
         int frames = part.frames;
         FrameArt art = part.art;

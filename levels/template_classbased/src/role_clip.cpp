@@ -119,6 +119,13 @@ void RoleClip::offerRewards(const std::vector<RewardRow>& rewards) {
             auto obj = ref.lock();
             GameMc* g = game();
             if (!obj || !g) return;
+            // Two sources may share one pick-up flag: once either gave its item, the other,
+            // still shown in the same visit, gives nothing more.
+            if (flag(row.flag)) {
+                obj->setVisible(false);
+                obj->removeEventListener(rt::ev::click, row.handler);
+                return;
+            }
             g->playsound("itemcollect");
             if (!g->clickFunction(row.item, row.flag)) return;  // no room: it stays offered
             obj->setVisible(false);

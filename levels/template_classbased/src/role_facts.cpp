@@ -90,6 +90,7 @@ RoleFacts factsOf(const AssemblyBoard::Row& row) {
     f.flags.push_back(row.completeFlag);
     addLast(f, row.last);
     addHit(f, row.hit);
+    for (const auto& b : row.buttons) f.children.push_back(b.name);
     return f;
 }
 

@@ -75,13 +75,15 @@ struct MainSceneRow {
     int frame = 0;
     std::vector<std::string> hotspots;  // hand cursors set while their gate holds (Listed)
     bool record = true;                 // Recorded: the label is recorded
+    bool storesSaved = false;           // ... and "saved" is stored, as a close-up's script does
 };
 
 // Any other frame with a script or a label: CloseUp-form views, item views, exit scenes.
 struct ViewRow {
     std::string label;  // may be empty: the frame's script still runs
     int frame = 0;
-    enum class Script { None, CloseUpForm } script = Script::None;
+    // Recorded: the label and "saved" are recorded, with no back target and no down arrow.
+    enum class Script { None, CloseUpForm, Recorded } script = Script::None;
     std::string back;
     std::string clueFlag;  // set in Data on entry
 };

@@ -152,6 +152,7 @@ class AssemblyBoard : public RoleClip {
         int inputOff = 2, inputOn = kBeforeLast;  // 0: none
         LastFrameWork last;
         HitChild hit;
+        std::vector<ButtonChild> buttons;  // e.g. the way on through an opened door
         FrameArt art = nullptr;
     };
     explicit AssemblyBoard(Row row);
