@@ -3,6 +3,7 @@
 
 #include <artkit/palette.h>
 
+#include "answers.h"
 #include "art.h"
 
 namespace orvessa::art {
@@ -181,11 +182,10 @@ void plantingSign(rt::Graphics& g) {
     box(g, x + w / 2 - 5, y + h, 10, 22, pal::woodDark, pal::ink, 1.5);
     box(g, x, y, w, h, pal::paper, pal::woodDark, 3, 10);
     text(g, "Plant in this order:", x + w / 2, y + 6, 15, pal::ink, true, 1);
-    const char* names[] = {"tub", "shovel", "mud", "water", "branch"};
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= int(answers::kPlantingSteps); ++i) {
         rt::Point c = signPlace(i);
         text(g, std::to_string(i), c.x - 18, c.y - 30, 13, pal::leafDark, true, 1);
-        text(g, names[i - 1], c.x, c.y + 24, 12, pal::ink, true, 1);
+        text(g, answers::kPlantingWords[i - 1], c.x, c.y + 24, 12, pal::ink, true, 1);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <artkit/palette.h>
 
+#include "answers.h"
 #include "art.h"
 
 namespace quillar::art {
@@ -129,7 +130,7 @@ void tvOn(rt::Graphics& g, int frame) {
     } else if (frame >= 4) {
         box(g, -138, -100, 276, 178, 0x173B12, 0, 0, 6);
         text(g, "channel 4", 0, -92, 15, 0xB9E3A8, true, 1);
-        codeBoxes(g, -112, -54, "7813", kBowlLock, 48);
+        codeBoxes(g, -112, -54, answers::kBowlLock, kBowlLock, 48);
         text(g, "for the green safe", 0, 30, 16, 0xB9E3A8, true, 1);
     }
 }
@@ -244,7 +245,7 @@ void milkGlass(rt::Graphics& g, int frame) {
     g.lineStyle(0);
     if (frame == 78) {
         text(g, "red box", lx, ly - 50, 16, pal::ink, true, 1);
-        codeBoxes(g, lx - 74, ly - 22, "9456", kRemoteLock, 32);
+        codeBoxes(g, lx - 74, ly - 22, answers::kRemoteLock, kRemoteLock, 32);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <timeline/controls.h>
 
+#include "answers.h"
 #include "art.h"
 
 namespace quillar::art {
@@ -56,7 +57,7 @@ void closeUp(rt::Graphics& g, int n) {
             g.drawCircle(538, 124, 28);
             g.endFill();
             text(g, "for the brass drawer", 224, 90, 20, pal::ink, true, 0);
-            codeBoxes(g, 274, 204, "0647", kLensLock, 54);
+            codeBoxes(g, 274, 204, answers::kLensLock, kLensLock, 54);
             break;
         case 6:
             closeUpBackdrop(g, kStudy.wall, kStudy.dark, true);
@@ -84,7 +85,7 @@ void closeUp(rt::Graphics& g, int n) {
             text(g, "Calendar", 400, 46, 26, pal::white, true, 1);
             for (int r = 0; r < 2; ++r)
                 for (int c = 0; c < 7; ++c) box(g, 230 + c * 50, 106 + r * 34, 40, 26, 0xE5D8B8);
-            codeBoxes(g, 288, 180, "??41", kIceLock, 48);
+            codeBoxes(g, 288, 180, codePart(answers::kIceLock, 2, 2), kIceLock, 48);
             text(g, "freezer: the last two wheels", 400, 268, 18, pal::ink, true, 1);
             break;
         case 15:
@@ -110,14 +111,14 @@ void view(rt::Graphics& g, int n) {
             g.endFill();
             g.lineStyle(0);
             text(g, "For the teal cabinet:", 405, 112, 22, pal::ink, true, 1);
-            codeBoxes(g, 280, 170, "ZAAM", kGlassLock, 56);
+            codeBoxes(g, 280, 170, answers::kGlassLock, kGlassLock, 56);
             text(g, "(wheels show A to Z)", 405, 318, 16, pal::stoneDark, false, 1);
             break;
         case 21:
             // the piece: the first two wheels of the ice lock
             box(g, 250, 90, 300, 280, pal::paper, pal::brass, 5, 8);
             text(g, "on the back of the piece:", 400, 112, 20, pal::ink, true, 1);
-            codeBoxes(g, 288, 160, "32??", kIceLock, 48);
+            codeBoxes(g, 288, 160, codePart(answers::kIceLock, 0, 2), kIceLock, 48);
             text(g, "freezer: the first two wheels", 400, 248, 18, pal::ink, true, 1);
             break;
         default:

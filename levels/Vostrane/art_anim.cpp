@@ -4,6 +4,7 @@
 
 #include <artkit/palette.h>
 
+#include "answers.h"
 #include "art.h"
 
 namespace vostrane::art {
@@ -63,7 +64,7 @@ void passwordLock(rt::Graphics& g, int frame, int finalFrame) {
     double open = phase(frame, 1, finalFrame);
     box(g, -150, -110, 300, 220, 0x1E1A16);
     if (frame == finalFrame) {
-        clueCard(g, "For the purple safe:", "2434", kBladeLock);
+        clueCard(g, "For the purple safe:", answers::kBladeLock, kBladeLock);
         return;
     }
     box(g, -150, -110, 300 * (1 - open) + 8, 220, kPassword, pal::ink, 2, 6);
@@ -84,7 +85,7 @@ void leaf(rt::Graphics& g, int frame) {
 
 void bush(rt::Graphics& g, int frame) {
     double cut = phase(frame, 1, 19);
-    if (cut > 0.5) clueCard(g, "For the green safe:", "8593", kKeyLock);
+    if (cut > 0.5) clueCard(g, "For the green safe:", answers::kKeyLock, kKeyLock);
     double h = 260 * (1 - cut);
     if (h > 4) {
         g.beginFill(pal::leafDark);
@@ -162,7 +163,7 @@ void bookOpening(rt::Graphics& g, int frame) {
         return;
     }
     box(g, -w + 10, -100, 2 * w - 20, 200, pal::paper);
-    if (frame == 14) clueCard(g, "For the blue safe:", "1234", kMagnetLock);
+    if (frame == 14) clueCard(g, "For the blue safe:", answers::kMagnetLock, kMagnetLock);
 }
 
 void paperOpening(rt::Graphics& g, int frame) {
@@ -170,7 +171,7 @@ void paperOpening(rt::Graphics& g, int frame) {
     double w = 60 + 160 * open, h = 60 + 80 * open;
     box(g, -w, -h, 2 * w, 2 * h, pal::paper, pal::stoneDark, 3);
     if (frame == 1) text(g, "click to unfold", 0, -10, 16, pal::ink, true, 1);
-    if (frame == 27) clueCard(g, "For the orange safe:", "5873", kBaitLock);
+    if (frame == 27) clueCard(g, "For the orange safe:", answers::kBaitLock, kBaitLock);
 }
 
 void escape(rt::Graphics& g, int frame) {

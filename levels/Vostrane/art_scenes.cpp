@@ -1,6 +1,7 @@
 // The six rooms, the exit scene, the close-ups and the item views' backdrops.
 #include <artkit/palette.h>
 
+#include "answers.h"
 #include "art.h"
 #include "places.h"
 
@@ -142,17 +143,17 @@ void closeUp(rt::Graphics& g, int n) {
     if (n == 1) {
         box(g, 230, 80, 340, 230, pal::paper, pal::ink, 3, 6);
         text(g, "For the red safe:", 400, 100, 24, kScissorLock, true, 1);
-        codeBoxes(g, 290, 160, "1234", kScissorLock, 48, pal::ink);
+        codeBoxes(g, 290, 160, answers::kScissorLock, kScissorLock, 48, pal::ink);
     } else if (n == 6) {
         box(g, 240, 70, 320, 250, 0xF6E7B0, pal::ink, 3, 4);
         text(g, "PASSWORD", 400, 92, 26, kPassword, true, 1);
         text(g, "first digit", 400, 136, 20, pal::ink, false, 1);
-        codeBoxes(g, 344, 176, "4?", kPassword, 48, pal::ink);
+        codeBoxes(g, 344, 176, codePart(answers::kPassword, 0, 1), kPassword, 48, pal::ink);
     } else if (n == 7) {
         disc(g, 400, 200, 130, pal::white, pal::ink, 6);
         text(g, "PASSWORD", 400, 104, 20, kPassword, true, 1);
         text(g, "second digit", 400, 132, 18, pal::ink, false, 1);
-        codeBoxes(g, 344, 170, "?7", kPassword, 48, pal::ink);
+        codeBoxes(g, 344, 170, codePart(answers::kPassword, 1, 1), kPassword, 48, pal::ink);
     }
 }
 

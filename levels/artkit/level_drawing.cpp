@@ -106,6 +106,12 @@ void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uin
     }
 }
 
+std::string codePart(const std::string& code, size_t first, size_t count) {
+    std::string part(code.size(), '?');
+    for (size_t i = first; i < code.size() && i < first + count; ++i) part[i] = code[i];
+    return part;
+}
+
 void room(rt::Graphics& g, uint32_t wall, uint32_t wallDark, uint32_t floor) {
     g.lineStyle(0);
     g.beginLinearFill({{0, wall}, {1, wallDark}}, 0, 0, 0, 300);

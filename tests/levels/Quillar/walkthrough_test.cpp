@@ -39,6 +39,11 @@ class QuillarWalkthrough : public timeline_test::Walkthrough {
             << clip << " spills out of its panel: " << b.x << "," << b.y << " " << b.width << "x"
             << b.height;
     }
+    // The scene shows `code` as its lock takes it ('?' where the clue leaves a wheel out).
+    void expectClue(const std::string& code) {
+        EXPECT_TRUE(level_test::showsAnswer(*d.loader()->content(), code))
+            << d.label() << " does not show " << code;
+    }
     // Presses an item on the board, moves to target on the view the press opened, releases.
     void pressAndDrop(const std::string& item, const std::string& target) {
         d.press("board." + item);
@@ -70,6 +75,7 @@ TEST_F(QuillarWalkthrough, FromStartToCongAndIntoANewGame) {
     d.advance(1100);
     d.click("wb.paper");
     view("paper", "z17");  // the note with the teal cabinet's letters
+    expectClue(quillar::answers::kGlassLock);
     EXPECT_FALSE(shown(d, "board.paper"));
     d.click("close_btn");
     ASSERT_EQ(d.label(), "z3");
@@ -109,6 +115,7 @@ TEST_F(QuillarWalkthrough, FromStartToCongAndIntoANewGame) {
     d.drag("board.lens", "milk");
     d.advance(700);
     EXPECT_EQ(d.clip("milk").currentLabel(), "end1");
+    expectClue(quillar::answers::kRemoteLock);
     insidePanel("milk");  // the lens and its handle
     d.click("close_btn1");
     ASSERT_EQ(d.label(), "page2");
@@ -126,6 +133,7 @@ TEST_F(QuillarWalkthrough, FromStartToCongAndIntoANewGame) {
     d.drag("board.remote", "tv");
     d.advance(300);
     EXPECT_EQ(d.clip("tv").currentFrame(), 4);
+    expectClue(quillar::answers::kBowlLock);
     back("page3");
     go("btn9", "z9");
     enterCode(d, "bowllock", {7, 8, 1, 3});
@@ -169,6 +177,7 @@ TEST_F(QuillarWalkthrough, FromStartToCongAndIntoANewGame) {
     for (const char* p : {"p1", "p2", "p3", "p4"})
         EXPECT_FALSE(shown(d, std::string("board.") + p));
     view("piece", "z21");  // 3 2 ? ?
+    expectClue(std::string(quillar::answers::kIceLock).substr(0, 2) + "??");
     d.click("close_btn5");
     ASSERT_EQ(d.label(), "page4");
 
@@ -181,6 +190,7 @@ TEST_F(QuillarWalkthrough, FromStartToCongAndIntoANewGame) {
     EXPECT_EQ(d.clip("icelock").currentFrame(), 1) << "opened with one of its two clues";
     back("page5");
     go("btn14", "z14");  // ? ? 4 1
+    expectClue("??" + std::string(quillar::answers::kIceLock).substr(2));
     back("page5");
     go("btn15", "z15");
     enterCode(d, "icelock", {3, 2, 4, 1});

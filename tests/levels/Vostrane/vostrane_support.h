@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "answers.h"
+#include "clue_check.h"
 #include "rt/clip.h"
 #include "rt/testing/driver.h"
 #include "timeline_player.h"
@@ -43,10 +45,17 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     auto look = [&](const std::string& name) {
         if (snap) snap(label() + "-" + name);
     };
+    // The scene shows `code` as its lock takes it ('?' where the clue leaves a place out).
+    auto clue = [&](const std::string& code) {
+        EXPECT_TRUE(level_test::showsAnswer(*d.loader()->content(), code))
+            << label() << " does not show " << code;
+    };
+    const std::string password = vostrane::answers::kPassword;
     at("page1");
     look("room");
     d.click("btn1");
     look("clue");
+    clue(vostrane::answers::kScissorLock);
     d.click("down");
     d.click("btn2");
     look("lock");
@@ -80,6 +89,7 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     d.click("book");
     d.advance(600);
     look("open");
+    clue(vostrane::answers::kMagnetLock);
     d.click("close_btn1");
     d.click("down");
     d.click("btn5");
@@ -92,15 +102,18 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     look("room");
     d.click("btn6");
     look("clue");
+    clue(password.substr(0, 1) + "?");
     d.click("down");
     d.click("btn7");
     look("clue");
+    clue("?" + password.substr(1));
     d.click("down");
     d.click("btn8");
     look("form");
     enterPassword(d, "47");
     d.advance(500);
     look("open");
+    clue(vostrane::answers::kBladeLock);
     d.click("down");
     d.click("nex");
     at("page4");
@@ -115,6 +128,7 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     d.drag("board.blade", "bush");
     d.advance(800);
     look("cut");
+    clue(vostrane::answers::kKeyLock);
     d.click("down");
     d.click("btn11");
     enterCode(d, "keylock", {8, 5, 9, 3});
@@ -134,6 +148,7 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     d.click("paper");
     d.advance(1000);
     look("open");
+    clue(vostrane::answers::kBaitLock);
     d.click("close_btn2");
     d.click("down");
     d.click("btn13");

@@ -41,6 +41,8 @@ void dashedRect(rt::Graphics& g, const rt::Rect& r, double dash, uint32_t color,
 // open, each `box` wide; a '?' (a digit still to be found) is drawn in `unknownInk`.
 void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
                double box = 44, uint32_t unknownInk = palette::stone);
+// The part of `code` a clue gives away: `count` characters from `first`, a '?' for each other.
+std::string codePart(const std::string& code, size_t first, size_t count);
 
 // A room, 800 x 404: a striped wall from `wall` down to `wallDark`, a skirting board and a
 // floor shading from `floor` to dark wood.
