@@ -3,53 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "classbased_host_fixture.h"
-#include "fault_traces.h"
 #include "player.h"
-#include "rt/store.h"
 
 namespace zarvelle_test {
 namespace {
 
 class ZarvelleHost : public classbased_test::HostFixture {
   protected:
-    void TearDown() override { level_test::expectNoFaultTraces(d.traces()); }
     Player p{d};
 };
 
 TEST_F(ZarvelleHost, IconElevenLoadsZarvelleAndHomeGivesAFreshGame) {
-    openGrid();
-    startLevel(11);
-    EXPECT_TRUE(d.traced("Globals.SelectedPak: Tarnwick - 11.pak"));
-    EXPECT_FALSE(homeShown()) << "hidden on the title screen";
-    d.click("gameMc.instbtn");
-    d.frames(1);
-    EXPECT_FALSE(homeShown());
-    d.click("gameMc.backbtn");
-    d.click("gameMc.playbtn");
-    d.advance(300);
-    ASSERT_EQ(d.label(), "main1");
-    EXPECT_TRUE(homeShown());
-    p.go("zoom3", "zoom3");
-    EXPECT_TRUE(homeShown());
-    p.take("take1.ob");
-    d.advance(2500);
-    ASSERT_EQ(p.held(), 1);
-    ASSERT_GT(classbased_test::secondsOf(p.text("timeText")), 0);
-
-    d.click("homeBtn");
-    d.advance(200);
-    ASSERT_TRUE(waitHost("menu"));
-    EXPECT_FALSE(d.exists("gameMc"));
-    EXPECT_EQ(d.audio().playingCount(), 0) << "no sound left over";
-    startLevel(11);
-    EXPECT_FALSE(rt::localStore("abcd")->has("spade_taken1")) << "the title screen cleared it";
-    d.click("gameMc.playbtn");
-    d.advance(300);
-    ASSERT_EQ(d.label(), "main1");
-    EXPECT_EQ(p.held(), 0);
-    EXPECT_EQ(classbased_test::secondsOf(p.text("timeText")), 0) << "the clock starts at zero";
-    p.go("zoom3", "zoom3");
-    EXPECT_TRUE(d.get("gameMc.take1.ob").visible()) << "the spade is back in the shed";
+    expectHomeAndBackIsFresh(
+        p, {.icon = 11, .closeUp = "zoom3", .pickUp = "take1.ob", .takenKey = "spade_taken1"});
 }
 
 }  // namespace

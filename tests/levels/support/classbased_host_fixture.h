@@ -62,15 +62,16 @@ class HostFixture : public ::testing::Test {
 
     // Icon k from the grid: home hidden on the title and instructions, shown in play; one item
     // taken and a second counted, then home and back gives a fresh game with nothing held, the
-    // clock at zero, no sound left over and the pick-up in its place again.
+    // store kept, the clock at zero, no sound left over and the pick-up in its place again.
     void expectHomeAndBackIsFresh(Player& p, const HomeAndBack& c) {
         const std::string pak = (c.icon < 10 ? "0" : "") + std::to_string(c.icon);
-        openGrid();
-        startLevel(c.icon);
+        ASSERT_NO_FATAL_FAILURE(openGrid());
+        ASSERT_NO_FATAL_FAILURE(startLevel(c.icon));
         EXPECT_TRUE(d.traced("Globals.SelectedPak: Tarnwick - " + pak + ".pak"));
         EXPECT_FALSE(homeShown()) << "hidden on the title screen";
         d.click("gameMc.instbtn");
         d.frames(1);
+        EXPECT_EQ(d.label(), "inst");
         EXPECT_FALSE(homeShown());
         d.click("gameMc.backbtn");
         d.click("gameMc.playbtn");
@@ -89,14 +90,22 @@ class HostFixture : public ::testing::Test {
         ASSERT_TRUE(waitHost("menu"));
         EXPECT_FALSE(d.exists("gameMc"));
         EXPECT_EQ(d.audio().playingCount(), 0) << "no sound left over";
-        startLevel(c.icon);
+        EXPECT_TRUE(d.runtime().mixer().channels().empty());
+        EXPECT_TRUE(rt::localStore("abcd")->has("saved")) << "a game left keeps its store";
+        ASSERT_NO_FATAL_FAILURE(startLevel(c.icon));
         EXPECT_FALSE(rt::localStore("abcd")->has(c.takenKey)) << "the title screen cleared it";
         d.click("gameMc.playbtn");
         d.advance(300);
         ASSERT_EQ(d.label(), "main1");
         EXPECT_EQ(p.held(), 0);
         EXPECT_EQ(secondsOf(p.text("timeText")), 0) << "the clock starts at zero";
-        if (!c.closeUp.empty()) p.go(c.closeUp, c.closeUp);
+        EXPECT_EQ(p.text("timeText"), "0:0");
+        if (!c.closeUp.empty()) {
+            auto* spot = dynamic_cast<rt::InteractiveObject*>(d.find("gameMc." + c.closeUp));
+            ASSERT_NE(spot, nullptr);
+            EXPECT_TRUE(spot->handCursor()) << c.closeUp << " shows a hand again";
+            p.go(c.closeUp, c.closeUp);
+        }
         EXPECT_TRUE(d.get("gameMc." + c.pickUp).visible()) << "the pick-up lies in its place again";
     }
 
