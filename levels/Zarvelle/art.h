@@ -29,6 +29,48 @@ void partPicture(int f, rt::Graphics& g) {
     if (f >= 2) item(N, g);
 }
 
+// --- the rooms' objects, each fitted to a box: a room and its close-up draw the same thing ---
+namespace things {
+// Points of a box by fractions of its width and height.
+struct Frac {
+    const rt::Rect& r;
+    double x(double u) const { return r.x + u * r.width; }
+    double y(double v) const { return r.y + v * r.height; }
+    double w(double u) const { return u * r.width; }
+    double h(double v) const { return v * r.height; }
+};
+// the yard
+void shed(rt::Graphics& g, const rt::Rect& r);
+void deadTree(rt::Graphics& g, const rt::Rect& r);
+void tomb(rt::Graphics& g, const rt::Rect& r, bool open);
+void barrel(rt::Graphics& g, const rt::Rect& r);
+void mound(rt::Graphics& g, const rt::Rect& r, bool dug);
+void hearth(rt::Graphics& g, const rt::Rect& r);
+void shelf(rt::Graphics& g, const rt::Rect& r);
+void anvil(rt::Graphics& g, const rt::Rect& r);
+// the crypt
+void altar(rt::Graphics& g, const rt::Rect& r);
+void boneChest(rt::Graphics& g, const rt::Rect& r);
+void cauldron(rt::Graphics& g, const rt::Rect& r);
+// the hall
+void niche(rt::Graphics& g, const rt::Rect& r);
+void coffin(rt::Graphics& g, const rt::Rect& r);
+void chair(rt::Graphics& g, const rt::Rect& r);
+void ironDoor(rt::Graphics& g, const rt::Rect& r);
+// the attic
+void broom(rt::Graphics& g, const rt::Rect& r);
+void faceBoard(rt::Graphics& g, const rt::Rect& r);
+void lamp(rt::Graphics& g, const rt::Rect& r);
+void window(rt::Graphics& g, const rt::Rect& r);
+void cupboard(rt::Graphics& g, const rt::Rect& r);
+void darkBox(rt::Graphics& g, const rt::Rect& r);
+void crate(rt::Graphics& g, const rt::Rect& r);
+void basket(rt::Graphics& g, const rt::Rect& r);
+void rug(rt::Graphics& g, const rt::Rect& r);
+void bucket(rt::Graphics& g, const rt::Rect& r);
+void rocks(rt::Graphics& g, const rt::Rect& r);
+}  // namespace things
+
 // --- screens and scenes ---
 void titleScreen(rt::Graphics& g);
 void helpScreen(rt::Graphics& g);
@@ -36,6 +78,15 @@ void endScreen(rt::Graphics& g);
 void room(int n, rt::Graphics& g);     // main1 .. main4
 void closeUp(int n, rt::Graphics& g);  // zoom1 .. zoom26
 void view(int n, rt::Graphics& g);     // iner1 .. iner6
+
+// --- the rooms' pictures of changes made in their close-ups (scene coordinates) ---
+namespace roomState {
+void moundDug(rt::Graphics& g);      // the yard's earth, dug
+void tombOpen(rt::Graphics& g);      // the tomb's door, open
+void nicheOpen(rt::Graphics& g);     // the hall niche's stone, out
+void cupboardOpen(rt::Graphics& g);  // the attic's cupboard, open
+void boxLit(rt::Graphics& g);        // the dark box's lamp, lit
+}  // namespace roomState
 
 // --- clips, frame by frame (scene coordinates) ---
 void ground(int f, rt::Graphics& g);        // zoom2, 128 frames

@@ -13,40 +13,65 @@ namespace pal = artkit::palette;
 
 namespace {
 
-// A board of sunk places that open apart once every part is in.
-void boardFrame(int f, int last, rt::Graphics& g, uint32_t wood, const char* title,
-                const rt::Point* at, int count) {
-    const rt::Rect b = places::kBoard;
-    const double open = phase(f, 2, last - 1);
-    box(g, b.x - 10, b.y - 10, b.width + 20, b.height + 20, pal::woodDark, pal::ink, 3, 8);
-    box(g, b.x, b.y, b.width, b.height, 0x1A1410, 0, 0, 4);
-    if (f == 1) {
-        for (int k = 0; k < count; ++k) {
-            disc(g, at[k].x, at[k].y, 38, wood, pal::ink, 2);
-            disc(g, at[k].x, at[k].y, 32, 0x2A1E16);
-        }
-    } else {
-        // Two leaves slide apart over the hollow behind.
-        const double half = b.width / 2 * (1 - open);
-        box(g, b.x, b.y, half, b.height, wood, pal::ink, 2);
-        box(g, b.x + b.width - half, b.y, half, b.height, wood, pal::ink, 2);
-    }
-    label(g, title, b.x + b.width / 2, b.y + b.height + 24, 15);
+// A part's place on a board: a dark hollow with the shape of the part that fits it, faint.
+void socket(rt::Graphics& g, double x, double y, const Drawing& part, uint32_t rim) {
+    disc(g, x, y, 40, rim, pal::ink, 2);
+    disc(g, x, y, 34, 0x1E1610, pal::ink, 1.5);
+    placed(g, part, x, y, 0.9);
+    disc(g, x, y, 34, 0x1E1610, 0, 0, 0.72);
 }
 
-void door(rt::Graphics& g, const rt::Rect& d, uint32_t body, double open) {
-    box(g, d.x - 12, d.y - 12, d.width + 24, d.height + 12, pal::stoneDark, pal::ink, 3, 4);
-    box(g, d.x, d.y, d.width, d.height, 0x120E10);
+// A board of sunk places, each showing what fits it, that open apart once every part is in.
+struct BoardLook {
+    uint32_t face, rim;
+    const char* title;
+};
+void boardFrame(int f, int last, rt::Graphics& g, const BoardLook& look, const rt::Point* at,
+                const Drawing* parts, int count) {
+    const rt::Rect b = places::kBoard;
+    const double open = phase(f, 2, last - 1);
+    box(g, b.x - 14, b.y - 14, b.width + 28, b.height + 28, look.rim, pal::ink, 3, 10);
+    box(g, b.x, b.y, b.width, b.height, 0x120C08, pal::ink, 2, 4);
+    // Two leaves of the board's face: shut, they hold the places; open, they slide apart.
+    const double half = b.width / 2 * (1 - open);
+    box(g, b.x, b.y, half, b.height, look.face, pal::ink, 2, 4);
+    box(g, b.x + b.width - half, b.y, half, b.height, look.face, pal::ink, 2, 4);
+    if (f == 1)
+        for (int k = 0; k < count; ++k) socket(g, at[k].x, at[k].y, parts[k], look.rim);
+    for (double x : {b.x - 4, b.right() + 4})
+        disc(g, x, b.y + b.height / 2, 6, pal::brass, pal::ink, 1.5);
+    label(g, look.title, b.x + b.width / 2, b.y + b.height + 34, 15);
+}
+
+// A door that rises into its lintel as it opens: its lower edge climbs with `open`.
+void door(rt::Graphics& g, const rt::Rect& d, uint32_t body, double open, bool iron) {
+    box(g, d.x - 14, d.y - 14, d.width + 28, d.height + 14, pal::stoneDark, pal::ink, 3, 4);
+    box(g, d.x, d.y, d.width, d.height, 0x0E0A0C);
+    // Steps lead down into the dark behind it.
+    for (int k = 0; k < 5; ++k) {
+        const double y = d.bottom() - 18 - k * 26, inset = 10 + k * 12;
+        box(g, d.x + inset, y, d.width - 2 * inset, 18, 0x3A3438, 0x1A161A, 1.5, 0, 1 - k * 0.15);
+    }
     const double h = d.height * (1 - open);
-    if (h > 1) box(g, d.x, d.y, d.width, h, body, pal::ink, 3, 2);
+    if (h <= 1) return;
+    box(g, d.x, d.y, d.width, h, body, pal::ink, 3, 2);
+    if (iron) {
+        for (double y = d.y + 40; y < d.y + h - 8; y += 90) {
+            box(g, d.x, y, d.width, 14, 0x34383C, pal::ink, 1.5);
+            for (double x = d.x + 14; x < d.right(); x += 45) disc(g, x, y + 7, 3, 0x9AA0A8);
+        }
+    } else {
+        for (double y = d.y + 48; y < d.y + h - 4; y += 48)
+            line(g, {{d.x + 2, y}, {d.right() - 2, y}}, pal::stoneDark, 1.5);
+    }
 }
 
 }  // namespace
 
 void ground(int f, rt::Graphics& g) {
     const double t = f == 1 ? 0 : phase(f, 2, 127);
-    ellipse(g, 353, 300, 150, 40, 0x6B4A2E, pal::ink, 2);
-    if (t > 0) ellipse(g, 353, 300, 110 * t, 28 * t, 0x2A1C10);
+    things::mound(g, {203, 236, 300, 110}, false);
+    if (t > 0) ellipse(g, 353, 302, 110 * t, 28 * t, 0x1E140C, pal::ink, 1.5);
     if (f > 1 && f < 128) {
         const double swing = std::sin(f * 0.4) * 20;
         line(g, {{400 + swing, 170}, {370 + swing, 290}}, pal::woodDark, 6);
@@ -56,8 +81,18 @@ void ground(int f, rt::Graphics& g) {
 }
 
 void fire(int f, rt::Graphics& g) {
-    box(g, 213, 90, 280, 250, 0x8E5A46, pal::ink, 3, 4);
-    box(g, 243, 140, 220, 200, 0x140C0A, 0, 0, 2);
+    // The yard's brick fireplace seen near, its hook hanging over the flames.
+    box(g, 193, 60, 320, 280, 0x9E5A40, pal::ink, 3, 4);
+    for (double y = 80; y < 340; y += 20) {
+        line(g, {{193, y}, {513, y}}, 0x6E3A28, 1, 0.7);
+        for (double x = 193 + (static_cast<int>(y) % 40 ? 20 : 0); x < 513; x += 40)
+            line(g, {{x, y - 20}, {x, y}}, 0x6E3A28, 1, 0.6);
+    }
+    box(g, 181, 52, 344, 22, 0x7A7570, pal::ink, 2);
+    poly(g, {{243, 340}, {243, 160}, {263, 140}, {443, 140}, {463, 160}, {463, 340}}, 0x140C0A,
+         pal::ink, 2);
+    line(g, {{323, 148}, {383, 148}}, pal::ink, 4);
+    for (int k = 0; k < 4; ++k) box(g, 283 + k * 36, 322, 34, 12, pal::woodDark, pal::ink, 1.5, 4);
     const double flicker = std::sin(f * 0.9) * 6;
     for (int k = -1; k <= 1; ++k)
         poly(g,
@@ -75,6 +110,13 @@ void fire(int f, rt::Graphics& g) {
 void bulbBox(int f, rt::Graphics& g) {
     const double lit = phase(f, 2, 10), t = phase(f, 10, 20);
     chest(g, 263, 330, 180, 150, 0x1E2A3A, f == 1 ? 0 : t);
+    // The lamp's socket stands on the lid; lit, the bulb glows in it.
+    box(g, 345, 158, 16, 24, pal::stone, pal::ink, 2, 2);
+    if (f > 1) {
+        g.beginRadialFill({{0, 0xFFF2A8, 0.7 * lit}, {1, 0xFFF2A8, 0}}, 353, 140, 90);
+        g.drawCircle(353, 140, 90);
+        g.endFill();
+    }
     disc(g, 353, 140, 22, f == 1 ? 0x333333 : 0xFFF2A8, pal::ink, 2, 0.4 + 0.6 * lit);
     if (f == 1) label(g, "An empty lamp socket", 353, 342, 15);
 }
@@ -82,11 +124,13 @@ void bulbBox(int f, rt::Graphics& g) {
 void maskDoor(int f, rt::Graphics& g) {
     const rt::Rect d = places::kDoor;
     const double open = phase(f, 6, 21);
-    door(g, d, pal::stone, f == 1 ? 0 : open);
-    if (f == 1 || open < 0.5) {
+    door(g, d, pal::stone, f == 1 ? 0 : open, false);
+    if (f == 1 || open < 0.3) {
+        // The hollow the mask fits: the mask's own shape, sunk into the stone.
         const double y = d.y + 90 - (f == 1 ? 0 : open * d.height);
-        ellipse(g, 353, y, 40, 32, pal::stoneDark, pal::ink, 2);
-        if (f > 1) placed(g, itemPicture<25>, 353, y, 1.4);
+        ellipse(g, 353, y, 46, 38, pal::stoneDark, pal::ink, 2);
+        placed(g, itemPicture<25>, 353, y, 1.4);
+        if (f == 1) ellipse(g, 353, y, 46, 38, 0x2A2826, 0, 0, 0.7);
     }
     if (f == 1) label(g, "A hollow shaped like a face", 353, 342, 15);
 }
@@ -107,9 +151,11 @@ void doorWay(rt::Graphics& g) {
 
 void exitDoor(int f, rt::Graphics& g) {
     const rt::Rect d = places::kDoor;
-    door(g, d, 0x4A4E52, f == 1 ? 0 : phase(f, 4, 15));
+    door(g, d, 0x4A4E52, f == 1 ? 0 : phase(f, 4, 15), true);
     if (f == 1) {
-        box(g, 420, 190, 20, 34, pal::black, pal::brass, 2, 3);
+        box(g, 410, 180, 40, 54, pal::brass, pal::ink, 2, 4);
+        disc(g, 430, 198, 6, pal::black);
+        poly(g, {{426, 200}, {434, 200}, {437, 224}, {423, 224}}, pal::black);
         label(g, "Locked", 353, 342, 15);
     } else {
         placed(g, itemPicture<30>, 430, 207, 1.0);
@@ -182,19 +228,26 @@ void stepBox(int f, rt::Graphics& g) {
 }
 
 void pumpkinBoard(int f, rt::Graphics& g) {
-    boardFrame(f, 17, g, 0xB0602A, "Three pumpkins belong here", places::kParts3, 3);
+    static const Drawing kParts[] = {itemPicture<5>, itemPicture<6>, itemPicture<7>};
+    boardFrame(f, 17, g, {0x7A7670, pal::stoneDark, "Three pumpkins belong here"}, places::kParts3,
+               kParts, 3);
 }
 
 void boneBoard(int f, rt::Graphics& g) {
-    boardFrame(f, 17, g, 0xCFC6B0, "Two bones belong here", places::kParts2, 2);
+    static const Drawing kParts[] = {itemPicture<9>, itemPicture<10>};
+    boardFrame(f, 17, g, {0x5C4030, 0x3A261A, "Two bones belong here"}, places::kParts2, kParts, 2);
 }
 
 void faceBoard(int f, rt::Graphics& g) {
-    boardFrame(f, 17, g, 0xE8B896, "An ear, a mouth and an eye", places::kParts3, 3);
+    static const Drawing kParts[] = {itemPicture<17>, itemPicture<26>, itemPicture<27>};
+    boardFrame(f, 17, g, {0xB08A60, pal::woodDark, "An ear, a mouth and an eye"}, places::kParts3,
+               kParts, 3);
 }
 
 void batBoard(int f, rt::Graphics& g) {
-    boardFrame(f, 14, g, 0x5A4A6A, "Two bats belong here", places::kParts2, 2);
+    static const Drawing kParts[] = {itemPicture<3>, itemPicture<4>};
+    boardFrame(f, 14, g, {0x7A4E2A, pal::woodDark, "Two bats belong here"}, places::kParts2, kParts,
+               2);
 }
 
 void niche(int f, rt::Graphics& g) {

@@ -1,79 +1,32 @@
-// Screens, rooms, close-ups and item views.
+// The title, help and end screens and the item views.
+#include <utility>
+
 #include "art.h"
 #include "artkit/palette.h"
-#include "places.h"
 
 namespace zarvelle::art {
 
 namespace pal = artkit::palette;
 
-namespace {
-
-constexpr uint32_t kWall[] = {0, 0x3E4A5C, 0x3A3038, 0x5A4A3E, 0x6A5A48};
-constexpr uint32_t kWallDark[] = {0, 0x2A3444, 0x241C22, 0x3E3228, 0x4A3E30};
-constexpr uint32_t kFloor[] = {0, 0x4A5A36, 0x2E2A2A, 0x5C4633, 0x6B4A2E};
-constexpr const char* kRoomNames[] = {"", "The yard", "The crypt", "The hall", "The attic"};
-
-// What stands at each hotspot, drawn into the room.
-void furniture(rt::Graphics& g, const places::Spot& s) {
-    const rt::Rect r = s.area;
-    const double cx = r.x + r.width / 2, bottom = r.y + r.height;
-    switch (s.zoom) {
-        case 5:  // the stone door with its mask-shaped hollow
-            box(g, r.x, r.y, r.width, r.height, pal::stone, pal::stoneDark, 4, 8);
-            ellipse(g, cx, r.y + 70, 28, 22, pal::stoneDark, pal::ink, 2);
-            break;
-        case 26:  // the iron door
-            box(g, r.x, r.y, r.width, r.height, 0x4A4E52, pal::ink, 4, 6);
-            for (double y = r.y + 30; y < bottom - 20; y += 50)
-                line(g, {{r.x + 8, y}, {r.x + r.width - 8, y}}, 0x2E3236, 3);
-            box(g, r.x + r.width - 34, r.y + r.height / 2, 16, 26, pal::black, 0, 0, 3);
-            break;
-        case 14:  // fireplace
-            box(g, r.x, r.y, r.width, r.height, 0x8E5A46, pal::ink, 3, 4);
-            box(g, r.x + 20, r.y + 40, r.width - 40, r.height - 40, pal::black, 0, 0, 2);
-            break;
-        case 2:  // a mound of soft earth
-            ellipse(g, cx, bottom - 25, r.width / 2 - 5, 25, 0x6B4A2E, pal::ink, 2);
-            break;
-        case 10:  // tree
-            box(g, cx - 12, r.y + 50, 24, r.height - 50, pal::woodDark, pal::ink, 2);
-            disc(g, cx, r.y + 45, 45, pal::leafDark, pal::ink, 2);
-            break;
-        case 9:
-        case 12:
-        case 19:  // boards
-            box(g, r.x, r.y, r.width, r.height - 22, pal::woodDark, pal::ink, 3, 6);
-            box(g, r.x + 12, r.y + 12, r.width - 24, r.height - 46, 0x3A2A1E, 0, 0, 4);
-            break;
-        case 15:  // cauldron
-            ellipse(g, cx, r.y + 95, 65, 55, 0x24282C, pal::ink, 3);
-            ellipse(g, cx, r.y + 50, 60, 12, 0x3E6E3A, pal::ink, 2);
-            break;
-        case 6:  // coffin
-            poly(g,
-                 {{r.x, r.y + 40},
-                  {r.x + 40, r.y},
-                  {r.x + r.width, r.y + 20},
-                  {r.x + r.width, r.y + 60},
-                  {r.x + 40, r.y + 80}},
-                 pal::woodDark, pal::ink, 3);
-            break;
-        default:  // a piece of furniture with a dark inside
-            box(g, r.x + 6, r.y + 6, r.width - 12, r.height - 28, pal::wood, pal::woodDark, 3, 5);
-            box(g, r.x + 18, r.y + 18, r.width - 36, r.height - 52, pal::woodDark, 0, 0, 3);
-            break;
-    }
-    label(g, s.caption, cx, bottom - 10, 13);
-}
-
-}  // namespace
-
 void titleScreen(rt::Graphics& g) {
-    box(g, 0, 0, 800, 480, 0x1E1A2A);
-    disc(g, 620, 110, 60, 0xF2E8B0);
-    disc(g, 645, 95, 55, 0x1E1A2A);
-    placed(g, itemPicture<18>, 400, 230, 2.6);
+    g.beginLinearFill({{0, 0x121833}, {1, 0x3A3F66}}, 0, 0, 0, 380);
+    g.drawRect(0, 0, 800, 380);
+    g.endFill();
+    disc(g, 690, 210, 44, 0xF2E8B0);
+    disc(g, 676, 200, 8, 0xDCD29A);
+    // The house on its hill: a tower, a steep roof, a few lit windows.
+    ellipse(g, 400, 470, 520, 120, 0x1E2814);
+    box(g, 250, 230, 300, 160, 0x1A1826);
+    poly(g, {{230, 236}, {400, 150}, {570, 236}}, 0x14121E);
+    box(g, 470, 150, 60, 120, 0x1A1826);
+    poly(g, {{460, 156}, {500, 96}, {540, 156}}, 0x14121E);
+    for (auto [x, y] : {std::pair{290.0, 270.0}, {350.0, 270.0}, {440.0, 300.0}, {490.0, 190.0}})
+        box(g, x, y, 22, 30, 0xF2C060, pal::ink, 1.5);
+    box(g, 380, 320, 40, 70, 0x0E0C14);
+    for (auto [x, y] : {std::pair{170.0, 210.0}, {610.0, 300.0}, {130.0, 120.0}})
+        placed(g, itemPicture<3>, x, y, 0.8);
+    placed(g, itemPicture<18>, 150, 400, 1.6);
+    placed(g, itemPicture<5>, 660, 410, 1.2);
     outlinedText(g, "ZARVELLE", 400, 15.32, 64);
     outlinedText(g, "Find the key out of the haunted house", 400, 98.36, 22);
 }
@@ -99,32 +52,21 @@ void endScreen(rt::Graphics& g) {
     outlinedText(g, "Your score", 400, 176.36, 22);
 }
 
-void room(int n, rt::Graphics& g) {
-    artkit::draw::room(g, kWall[n], kWallDark[n], kFloor[n]);
-    for (const auto& s : places::kSpots)
-        if (s.room == n) furniture(g, s);
-    outlinedText(g, kRoomNames[n], 353, 6.84, 18);
-}
-
-void closeUp(int n, rt::Graphics& g) {
-    const places::Spot* s = places::spotOf(n);
-    const int r = s ? s->room : 1;
-    closeUpBackdrop(g, {.wall = kWall[r],
-                        .wallEdge = kWallDark[r],
-                        .floorY = 320,
-                        .floorTop = kFloor[r],
-                        .floorBottom = kWallDark[r],
-                        .rim = 3,
-                        .width = 706,
-                        .height = 440});
-    if (s) outlinedText(g, s->caption, 353, 6.84, 20);
-}
-
 void view(int n, rt::Graphics& g) {
     static constexpr const char* kNames[] = {"",        "Box 1", "Box 2", "Eye part",
                                              "Pumpkin", "Stick", "Box 3"};
-    box(g, 0, 0, 706, 440, 0x1A1620);
-    box(g, 120, 40, 466, 330, 0x2E2838, pal::brass, 3, 14);
+    // The thing held up close under a lamp, over a table.
+    closeUpBackdrop(g, {.wall = 0x3A3040,
+                        .wallEdge = 0x14101A,
+                        .floorY = 300,
+                        .floorTop = pal::wood,
+                        .floorBottom = pal::woodDark,
+                        .rim = 4,
+                        .width = 706,
+                        .height = 440});
+    g.beginRadialFill({{0, 0xFFE8B0, 0.3}, {1, 0xFFE8B0, 0}}, 353, 200, 260);
+    g.drawCircle(353, 200, 260);
+    g.endFill();
     outlinedText(g, kNames[n], 353, 6.84, 20);
 }
 

@@ -37,7 +37,7 @@ const Placed<PickUpClip::Row> kPickUps[] = {
     pickUp(zoom(17), 20, "water_taken1", kPick),
     pickUp(zoom(18), 21, "stone_taken1", {300, 260}),
     pickUp(zoom(20), 22, "stone_taken2", {353, 300}),
-    pickUp(zoom(23), 23, "stick_taken1", kPick),
+    pickUp(zoom(23), 23, "stick_taken1", {400, 298}),
     pickUp(zoom(24), 24, "iron_taken1", {353, 200}),
 };
 
@@ -204,6 +204,7 @@ void placeClips(GameMc& game) {
     placeAll<StagedClip>(game, kOpeners);
     place<ClickThroughOverlay>(game, kSmoke);
     place<EndingClip>(game, kEnding);
+    placeRoomPictures(game);
 }
 
 }  // namespace zarvelle

@@ -9,36 +9,37 @@ namespace zarvelle::places {
 // The rooms' objects that open a close-up.
 using Spot = classbased::RoomSpot;
 inline constexpr Spot kSpots[] = {
-    // main1, the yard
-    {3, 1, {85, 60, 120, 120}, "Shed"},
-    {10, 1, {225, 50, 120, 130}, "Tree"},
-    {5, 1, {365, 40, 130, 180}, "Stone door"},
-    {21, 1, {515, 80, 110, 100}, "Barrel"},
-    {2, 1, {85, 250, 130, 90}, "Soft earth"},
-    {14, 1, {235, 230, 130, 120}, "Fireplace"},
-    {22, 1, {385, 250, 110, 100}, "Shelf"},
-    {24, 1, {515, 250, 110, 100}, "Anvil"},
+    // main1, the yard: the shed, the dead tree, the tomb and a barrel at the back, the soft
+    // earth, the fireplace, the rack and the anvil in front
+    {3, 1, {80, 90, 140, 170}, "Shed"},
+    {10, 1, {225, 40, 120, 210}, "Tree"},
+    {5, 1, {360, 60, 140, 200}, "Stone door"},
+    {21, 1, {520, 160, 90, 100}, "Barrel"},
+    {2, 1, {85, 300, 150, 70}, "Soft earth"},
+    {14, 1, {250, 280, 120, 110}, "Fireplace"},
+    {22, 1, {390, 290, 100, 90}, "Shelf"},
+    {24, 1, {510, 300, 110, 80}, "Anvil"},
     // main2, the crypt
-    {9, 2, {90, 90, 160, 170}, "Pumpkin altar"},
-    {12, 2, {275, 90, 160, 170}, "Bone chest"},
-    {15, 2, {460, 150, 150, 180}, "Cauldron"},
+    {9, 2, {90, 110, 180, 170}, "Pumpkin altar"},
+    {12, 2, {290, 170, 170, 110}, "Bone chest"},
+    {15, 2, {480, 150, 140, 170}, "Cauldron"},
     // main3, the hall
-    {1, 3, {90, 70, 120, 120}, "Wall niche"},
-    {6, 3, {90, 240, 170, 100}, "Coffin"},
-    {13, 3, {460, 240, 140, 100}, "Chair"},
-    {26, 3, {280, 40, 150, 270}, "Iron door"},
-    // main4, the attic
-    {4, 4, {85, 45, 115, 100}, "Crate"},
-    {7, 4, {215, 45, 115, 100}, "Basket"},
-    {11, 4, {345, 45, 115, 100}, "Lamp"},
-    {20, 4, {475, 45, 140, 100}, "Window"},
-    {16, 4, {85, 165, 115, 100}, "Dark box"},
-    {19, 4, {215, 165, 245, 100}, "Face board"},
-    {25, 4, {475, 165, 140, 100}, "Cupboard"},
-    {8, 4, {85, 285, 115, 90}, "Rug"},
-    {17, 4, {215, 285, 115, 90}, "Bucket"},
-    {18, 4, {345, 285, 115, 90}, "Rocks"},
-    {23, 4, {475, 285, 140, 90}, "Broom corner"},
+    {1, 3, {100, 70, 120, 130}, "Wall niche"},
+    {6, 3, {80, 290, 190, 100}, "Coffin"},
+    {13, 3, {480, 180, 110, 150}, "Chair"},
+    {26, 3, {290, 50, 130, 250}, "Iron door"},
+    // main4, the attic: things on the wall above, things on the floor below
+    {23, 4, {75, 80, 80, 180}, "Broom corner"},
+    {19, 4, {170, 40, 160, 120}, "Face board"},
+    {11, 4, {345, 40, 90, 110}, "Lamp"},
+    {20, 4, {455, 40, 150, 115}, "Window"},
+    {4, 4, {190, 185, 130, 100}, "Crate"},
+    {16, 4, {340, 170, 120, 105}, "Dark box"},
+    {25, 4, {480, 165, 130, 165}, "Cupboard"},
+    {7, 4, {70, 280, 110, 85}, "Basket"},
+    {8, 4, {200, 330, 170, 60}, "Rug"},
+    {17, 4, {385, 290, 80, 85}, "Bucket"},
+    {18, 4, {480, 345, 140, 55}, "Rocks"},
 };
 
 // The spot that opens close-up `zoom`, or none.
@@ -64,6 +65,6 @@ inline constexpr rt::Rect kDoor{248, 50, 210, 290};
 inline constexpr rt::Rect kDoorWay{293, 130, 120, 150};
 
 // Smoke over the yard's fireplace: it lies over that hotspot and lets clicks through.
-inline constexpr rt::Rect kSmoke{250, 190, 100, 90};
+inline constexpr rt::Rect kSmoke{270, 200, 80, 100};
 
 }  // namespace zarvelle::places

@@ -6,5 +6,6 @@ namespace zarvelle {
 
 void buildScenes(classbased::GameMc& game);
 void placeClips(classbased::GameMc& game);
+void placeRoomPictures(classbased::GameMc& game);
 
 }  // namespace zarvelle
