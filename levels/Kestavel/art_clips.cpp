@@ -179,7 +179,7 @@ void bookChest(int f, rt::Graphics& g) {
 }
 
 void remoteDrawer(int f, rt::Graphics& g) {
-    lockBody(g, f, 13, 0x4E6E5E, "Drawer: four wheels", "Click a wheel to turn it");
+    lockBody(g, f, 13, 0x4E6E5E, "Cabinet: four wheels", "Click a wheel to turn it");
 }
 
 void coinSafe(int f, rt::Graphics& g) {
