@@ -1,9 +1,6 @@
 // Seeded random pointer input on Ambrell; the board's invariants hold after every event.
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <stdexcept>
-
 #include "ambrell_support.h"
 #include "rt/container.h"
 #include "shelf.h"
@@ -21,33 +18,24 @@ const std::pair<const char*, const char*> kRewards[] = {
     {"lock4", "p1"},  {"lock5", "p2"},    {"lock6", "hammer"},      {"piecelock", "screw"},
     {"inbo1", "bar"}, {"locker", "gold"}, {"fire", "key"}};
 
-class Watcher : public timeline_test::LevelView {
+class Watcher : public timeline_test::BoardWatcher {
   public:
-    using LevelView::LevelView;
+    using BoardWatcher::BoardWatcher;
 
-    void check() {
-        rt::DisplayObject* dragged = d_.stage().dragged();
-        rt::Container* b = board();
-        ASSERT_NO_FATAL_FAILURE(timeline_test::checkDrag(d_, b));
-        if (!b) return;
+  protected:
+    void checkBoard(rt::Container& b, rt::DisplayObject* dragged) override {
         ASSERT_NO_FATAL_FAILURE(timeline_test::checkHomes(
-            *b, kItems, ambrell::kBoardX0, ambrell::kBoardStep, ambrell::kBoardY, dragged));
-        timeline_test::checkRewards(level(), *b, kRewards);
+            b, kItems, ambrell::kBoardX0, ambrell::kBoardStep, ambrell::kBoardY, dragged));
+        timeline_test::checkRewards(level(), b, kRewards);
         // The unused paper scrap never comes onto the board.
-        EXPECT_FALSE(b->getChildByName("piece")->visible());
-        if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
+        EXPECT_FALSE(b.getChildByName("piece")->visible());
     }
 };
 
 void run(unsigned seed, int events, bool midGame) {
-    timeline_test::randomRun<Watcher>(kModule, "ambrell", seed, events,
-                                      [&](Driver& d, Watcher& w) {
-                                          if (!midGame) return;
-                                          d.click("play_btn");
-                                          playThrough(
-                                              d, [&] { return w.label(); }, "z13");
-                                      },
-                                      {"unknown flag", "unknown return field"});
+    timeline_test::randomRunFrom<Watcher>(kModule, "ambrell", seed, events, &playThrough,
+                                          midGame ? "z13" : "",
+                                          {"unknown flag", "unknown return field"});
 }
 
 TEST(AmbrellRandomInput, BoardInvariantsHoldFromTheTitle) {

@@ -16,35 +16,25 @@ const std::pair<const char*, const char*> kRewards[] = {
     {"yellowbox", "b2"},   {"pond", "key"},       {"door", "s4"}};
 const char* kPickUps[] = {"s1", "s2", "s3", "m3", "b3"};
 
-class Watcher : public timeline_test::LevelView {
+class Watcher : public timeline_test::BoardWatcher {
   public:
-    using LevelView::LevelView;
+    using BoardWatcher::BoardWatcher;
 
-    void check() {
-        rt::Container* b = board();
-        ASSERT_NO_FATAL_FAILURE(timeline_test::checkDrag(d_, b));
-        if (!b) return;
-        ASSERT_NO_FATAL_FAILURE(
-            timeline_test::checkHomes(*b, kItems, 49, 54, 40, d_.stage().dragged()));
-        timeline_test::checkRewards(level(), *b, kRewards);
-        timeline_test::checkStanding(level(), *b, kPickUps);
+  protected:
+    void checkBoard(rt::Container& b, rt::DisplayObject* dragged) override {
+        ASSERT_NO_FATAL_FAILURE(timeline_test::checkHomes(b, kItems, 49, 54, 40, dragged));
+        timeline_test::checkRewards(level(), b, kRewards);
+        timeline_test::checkStanding(level(), b, kPickUps);
         // The sheet is never on the board while its own view is open.
         if (label() == "z26") {
-            EXPECT_FALSE(b->getChildByName("sheet")->visible());
+            EXPECT_FALSE(b.getChildByName("sheet")->visible());
         }
-        if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
     }
 };
 
 void run(unsigned seed, int events, bool midGame) {
-    timeline_test::randomRun<Watcher>(kModule, "dorvane", seed, events,
-                                      [&](Driver& d, Watcher& w) {
-                                          if (!midGame) return;
-                                          d.click("play_btn");
-                                          playThrough(
-                                              d, [&] { return w.label(); }, "cart");
-                                      },
-                                      {"unknown flag", "goto depth"});
+    timeline_test::randomRunFrom<Watcher>(kModule, "dorvane", seed, events, &playThrough,
+                                          midGame ? "cart" : "", {"unknown flag", "goto depth"});
 }
 
 TEST(DorvaneRandomInput, BoardInvariantsHoldFromTheTitle) {

@@ -1,10 +1,6 @@
 // Seeded random pointer input on Tambrel; the board's invariants hold after every event.
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <random>
-#include <set>
-
 #include "rt/container.h"
 #include "tambrel_support.h"
 #include "timeline_board_check.h"
@@ -21,33 +17,21 @@ const std::pair<const char*, const char*> kRewards[] = {
     {"liver", "coin"},   {"strapslock", "straps"}, {"driverlock", "driver"}, {"piecelock", "p2"},
     {"giftlock", "gift"}};
 
-class Watcher : public timeline_test::LevelView {
+class Watcher : public timeline_test::BoardWatcher {
   public:
-    using LevelView::LevelView;
+    using BoardWatcher::BoardWatcher;
 
-    void check() {
-        rt::DisplayObject* dragged = d_.stage().dragged();
-        rt::Container* b = board();
-        ASSERT_NO_FATAL_FAILURE(timeline_test::checkDrag(d_, b));
-        if (!b) return;
-        ASSERT_NO_FATAL_FAILURE(timeline_test::checkHomes(*b, kItems, 36, 52, 40, dragged));
-        timeline_test::checkStanding(level(), *b, kItems);
-        timeline_test::checkRewards(level(), *b, kRewards);
-        if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
+  protected:
+    void checkBoard(rt::Container& b, rt::DisplayObject* dragged) override {
+        ASSERT_NO_FATAL_FAILURE(timeline_test::checkHomes(b, kItems, 36, 52, 40, dragged));
+        timeline_test::checkStanding(level(), b, kItems);
+        timeline_test::checkRewards(level(), b, kRewards);
     }
 };
 
 void run(unsigned seed, int events, const std::string& upTo) {
-    Driver d;
-    d.load(kModule);
-    Watcher w(d);
-    if (!upTo.empty()) {
-        d.click("play_btn");
-        playThrough(
-            d, [&] { return w.label(); }, upTo);
-    }
-    EXPECT_GT(timeline_test::randomWalk(d, seed, events, w), 0);
-    timeline_test::expectNoTrace(d, {"unknown flag", "unknown label"});
+    timeline_test::randomRunFrom<Watcher>(kModule, "tambrel", seed, events, &playThrough, upTo,
+                                          {"unknown flag", "unknown label"});
 }
 
 TEST(TambrelRandomInput, BoardInvariantsHoldFromTheTitle) {

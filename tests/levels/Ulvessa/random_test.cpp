@@ -1,8 +1,6 @@
 // Seeded random pointer input on Ulvessa; the board's invariants hold after every event.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "bar.h"
 #include "timeline_board_check.h"
 #include "ulvessa_support.h"
@@ -24,23 +22,20 @@ const std::vector<std::vector<std::string>> kShared{
     {"hammer", "f2"},   {"key", "f3"},    {"stick", "oil", "oil1", "paper", "h1"},
     {"s2", "a3"},       {"h2", "s1"}};
 
-class Watcher : public timeline_test::LevelView {
+class Watcher : public timeline_test::BoardWatcher {
   public:
-    using LevelView::LevelView;
+    using BoardWatcher::BoardWatcher;
 
-    void check() {
-        rt::DisplayObject* dragged = d_.stage().dragged();
-        rt::Container* b = board();
-        ASSERT_NO_FATAL_FAILURE(timeline_test::checkDrag(d_, b));
-        if (!b) return;
+  protected:
+    void checkBoard(rt::Container& b, rt::DisplayObject* dragged) override {
         for (const auto& place : kShared) {
             int showing = 0;
             for (const auto& name : place)
-                if (auto* item = b->getChildByName(name); item && item->visible()) ++showing;
+                if (auto* item = b.getChildByName(name); item && item->visible()) ++showing;
             EXPECT_LE(showing, 1) << place.front();
         }
         for (const auto& name : kItems) {
-            auto* item = b->getChildByName(name);
+            auto* item = b.getChildByName(name);
             ASSERT_NE(item, nullptr) << name;
             if (item == dragged || !item->visible()) continue;
             const double k = (item->x() - ulvessa::kBoardX0) / ulvessa::kBoardStep;
@@ -48,21 +43,15 @@ class Watcher : public timeline_test::LevelView {
             EXPECT_TRUE(k == double(int(k)) && k >= 0 && k < ulvessa::kBoardPlaces)
                 << name << " is not home";
         }
-        timeline_test::checkRewards(level(), *b, kRewards);
-        timeline_test::checkStanding(level(), *b, kItems);
-        if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
+        timeline_test::checkRewards(level(), b, kRewards);
+        timeline_test::checkStanding(level(), b, kItems);
     }
 };
 
 void run(unsigned seed, int events, bool midGame) {
-    timeline_test::randomRun<Watcher>(kModule, "ulvessa", seed, events,
-                                      [&](Driver& d, Watcher& w) {
-                                          if (!midGame) return;
-                                          d.click("play_btn");
-                                          playThrough(
-                                              d, [&] { return w.label(); }, "z29");
-                                      },
-                                      {"unknown flag", "unknown return field"});
+    timeline_test::randomRunFrom<Watcher>(kModule, "ulvessa", seed, events, &playThrough,
+                                          midGame ? "z29" : "",
+                                          {"unknown flag", "unknown return field"});
 }
 
 TEST(UlvessaRandomInput, BoardInvariantsHoldFromTheTitle) {

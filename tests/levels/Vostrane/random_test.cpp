@@ -1,10 +1,6 @@
 // Seeded random pointer input on Vostrane; the board's invariants hold after every event.
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <random>
-#include <set>
-
 #include "rt/container.h"
 #include "timeline_board_check.h"
 #include "vostrane_support.h"
@@ -23,40 +19,20 @@ const std::pair<const char*, const char*> kRewards[] = {
     {"bladelock", "blade"},     {"keylock", "key"}, {"box7", "paper"}, {"baitlock", "bait"},
     {"pond", "key1"},           {"bait", "bait1"}};
 
-class Watcher : public timeline_test::LevelView {
+class Watcher : public timeline_test::BoardWatcher {
   public:
-    using LevelView::LevelView;
+    using BoardWatcher::BoardWatcher;
 
-    void check() {
-        rt::DisplayObject* dragged = d_.stage().dragged();
-        rt::Container* b = board();
-        ASSERT_NO_FATAL_FAILURE(timeline_test::checkDrag(d_, b));
-        if (!b) return;
-        ASSERT_NO_FATAL_FAILURE(timeline_test::checkHomes(*b, kItems, 58, 76, 40, dragged));
-        for (auto [container, item] : kRewards) {
-            rt::Clip* c = clip(container);
-            auto* reward = c ? c->getChildByName(item) : nullptr;
-            if (reward && reward->visible() && reward != b->getChildByName(item)) {
-                EXPECT_FALSE(b->getChildByName(item)->visible())
-                    << item << " both offered in " << container << " and on the board";
-            }
-        }
-        if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
+  protected:
+    void checkBoard(rt::Container& b, rt::DisplayObject* dragged) override {
+        ASSERT_NO_FATAL_FAILURE(timeline_test::checkHomes(b, kItems, 58, 76, 40, dragged));
+        timeline_test::checkRewards(level(), b, kRewards);
     }
 };
 
 void run(unsigned seed, int events, bool midGame) {
-    Driver d;
-    d.load(kModule);
-    Watcher w(d);
-    if (midGame) {
-        d.click("play_btn");
-        playThrough(
-            d, [&] { return w.label(); }, "pond");
-    }
-    std::cerr << "vostrane random input: seed " << seed << "\n";
-    EXPECT_EQ(timeline_test::randomWalk(d, seed, events, w), events);
-    timeline_test::expectNoTrace(d, {"unknown flag"});
+    timeline_test::randomRunFrom<Watcher>(kModule, "vostrane", seed, events, &playThrough,
+                                          midGame ? "pond" : "", {"unknown flag"});
 }
 
 TEST(VostraneRandomInput, BoardInvariantsHoldFromTheTitle) {

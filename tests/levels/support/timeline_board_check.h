@@ -2,11 +2,14 @@
 // Checks on a timeline level's item board that hold after any input.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <iostream>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "rt/clip.h"
@@ -31,6 +34,28 @@ class LevelView {
 
   protected:
     rt::testing::Driver& d_;
+};
+
+inline void checkDrag(rt::testing::Driver& d, rt::Container* board);
+
+// A walk's watcher: the drag checked, then the level's own checks on its board (`dragged`: the
+// item under the pointer, or null); a failure ends the walk.
+class BoardWatcher : public LevelView {
+  public:
+    using LevelView::LevelView;
+    virtual ~BoardWatcher() = default;
+
+    void check() {
+        rt::DisplayObject* dragged = d_.stage().dragged();
+        rt::Container* b = board();
+        ASSERT_NO_FATAL_FAILURE(checkDrag(d_, b));
+        if (!b) return;
+        checkBoard(*b, dragged);
+        if (::testing::Test::HasFailure()) throw std::runtime_error("invariant broken");
+    }
+
+  protected:
+    virtual void checkBoard(rt::Container& board, rt::DisplayObject* dragged) = 0;
 };
 
 // `events` random pointer events from `seed`, with `watch.check()` after each; says how many
@@ -61,6 +86,25 @@ void randomRun(const char* module, const std::string& level, unsigned seed, int 
     std::cerr << level << " random input: seed " << seed << "\n";
     EXPECT_EQ(randomWalk(d, seed, events, w), events);
     expectNoTrace(d, unwanted);
+}
+
+// randomRun from the title screen (`stopAt` empty), or from where the level's `playThrough`
+// (driver, label, stop[, snapshots]) stops at `stopAt` after Play.
+template <class Watch, class PlayThrough>
+void randomRunFrom(const char* module, const std::string& level, unsigned seed, int events,
+                   PlayThrough playThrough, const std::string& stopAt,
+                   std::initializer_list<const char*> unwanted) {
+    auto prepare = [&](rt::testing::Driver& d, Watch& w) {
+        if (stopAt.empty()) return;
+        d.click("play_btn");
+        const std::function<std::string()> label = [&] { return w.label(); };
+        if constexpr (std::is_invocable_v<PlayThrough, rt::testing::Driver&, decltype(label),
+                                          const std::string&>)
+            playThrough(d, label, stopAt);
+        else
+            playThrough(d, label, stopAt, {});
+    };
+    randomRun<Watch>(module, level, seed, events, prepare, unwanted);
 }
 
 // No trace of the run names any of `unwanted`.
