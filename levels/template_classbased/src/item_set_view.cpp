@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classbased/controls.h"
+#include "classbased/game_mc.h"
 
 namespace classbased {
 
@@ -31,6 +32,10 @@ ItemSetView::ItemSetView(Row row) : RoleClip(std::max(2, row.totalFrames)), row_
                .y = o.at.y,
                .make = [r]() -> rt::DisplayObjectPtr { return rt::make<StagedClip>(*r); }});
     }
+    if (!row_.openFlag.empty()) {
+        clickForm();
+        return;
+    }
     addFrameScript(1, [this] {
         stop();
         if (complete()) {
@@ -42,6 +47,38 @@ ItemSetView::ItemSetView(Row row) : RoleClip(std::max(2, row.totalFrames)), row_
                 c->setVisible(flag(row_.flagPrefix + std::to_string(k + 1)));
     });
     if (!row_.openers.empty() && totalFrames() > 2) addFrameScript(2, [this] { stop(); });
+    addFrameScript(totalFrames(), [this] {
+        stop();
+        if (!row_.clueFlag.empty()) setFlag(row_.clueFlag, row_.storeClue);
+    });
+}
+
+void ItemSetView::clickForm() {
+    placeButtons({row_.button});
+    addFrameScript(1, [this] {
+        stop();
+        for (size_t k = 0; k < row_.members.size(); ++k)
+            if (auto* c = getChildByName(row_.childPrefix + std::to_string(k + 1)))
+                c->setVisible(flag(row_.flagPrefix + std::to_string(k + 1)));
+        if (flag(row_.openFlag)) {
+            gotoAndStop(totalFrames());
+            return;
+        }
+        auto* button = dynamic_cast<rt::InteractiveObject*>(getChildByName(row_.button.name));
+        if (!button) return;
+        button->setHandCursor(true);
+        // An incomplete set: no sound, no change, and the button stays armed.
+        button->addEventListener(rt::ev::click, row_.handler, [this](rt::Event&) {
+            if (!complete() || totalFrames() < 3) return;
+            if (GameMc* g = game()) g->playsound("click");
+            setFlag(row_.openFlag, true);
+            gotoAndPlay(2);
+        });
+    });
+    if (totalFrames() > 2) {
+        addFrameScript(2, [this] { inputOff(); });
+        addFrameScript(totalFrames() - 1, [this] { inputOn(); });
+    }
     addFrameScript(totalFrames(), [this] {
         stop();
         if (!row_.clueFlag.empty()) setFlag(row_.clueFlag, row_.storeClue);

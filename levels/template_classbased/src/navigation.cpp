@@ -87,7 +87,7 @@ void GameMc::viewScene(const ViewRow& row) {
         if (!row.back.empty()) backFrame = row.back;
     }
     if (row.script == ViewRow::Script::Recorded) recordScene(true);
-    if (!row.clueFlag.empty()) data_->setFlag(row.clueFlag, true);
+    if (!row.clueFlag.empty()) setFlag(row.clueFlag, row.storeClue);
 }
 
 void GameMc::armControllerPickUps(const CloseUpRow& row) {

@@ -83,4 +83,12 @@ RoleFacts factsOf(const MemoryPairsPuzzle::Row& row) {
     return f;
 }
 
+RoleFacts factsOf(const TileSwapPuzzle::Row& row) {
+    RoleFacts f;
+    for (int n = 0; n < row.side * row.side; ++n) f.children.push_back(nth("a", n));
+    f.flags = {row.gateFlag, row.solvedFlag};
+    addCommon(f, row.last, {}, {});
+    return f;
+}
+
 }  // namespace classbased

@@ -138,11 +138,12 @@ void RoleClip::runLastFrame(const LastFrameWork& work) {
     stop();
     offerRewards(work.rewards);
     multiUse(work.multiUse);
+    // Decided before the flag is set: a last frame may set the very flag that stops its go-to.
+    bool go = !work.controllerGoto.empty() && (work.gotoWhen.empty() || flag(work.gotoWhen)) &&
+              (work.gotoUnless.empty() || !flag(work.gotoUnless));
     if (!work.setFlag.empty()) setFlag(work.setFlag, work.storeFlag);
     if (GameMc* g = game()) {
         for (int item : work.consume) g->visiblefalse(item);
-        bool go = !work.controllerGoto.empty() && (work.gotoWhen.empty() || flag(work.gotoWhen)) &&
-                  (work.gotoUnless.empty() || !flag(work.gotoUnless));
         if (go) {
             auto keep = shared_from_this();  // the controller's go-to removes this clip
             g->gotoAndStop(work.controllerGoto);

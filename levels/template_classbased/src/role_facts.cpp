@@ -129,6 +129,8 @@ RoleFacts factsOf(const ItemSetView::Row& row) {
         f.flags.push_back(row.flagPrefix + std::to_string(k));
     }
     f.flags.push_back(row.clueFlag);
+    f.flags.push_back(row.openFlag);
+    if (!row.openFlag.empty()) f.children.push_back(row.button.name);
     for (const auto& o : row.openers) {
         f.children.push_back(o.name);
         if (!o.row) continue;

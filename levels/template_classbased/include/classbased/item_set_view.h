@@ -4,6 +4,10 @@
 // is held the view goes straight to its final frame, which stops and sets the view's clue flag.
 // With openers, the whole set held shows frame 2 instead, where each member is a ClickOpener;
 // once every opener's flag is set (`checkfun`, called by the openers) the final frame follows.
+// With an open flag (the click form), the view waits on frame 1 with its button armed until a
+// click while the whole set is held: "click", the open flag set and stored, the opening played
+// (input off on frame 2, on at the last-but-one frame). Once open, frame 1 goes straight to the
+// final frame.
 #include <string>
 #include <vector>
 
@@ -33,6 +37,10 @@ class ItemSetView : public RoleClip {
         std::string clueFlag;  // set in Data by the final frame
         bool storeClue = false;
         std::vector<Opener> openers;  // on frame 2 and the final frame
+        // The click form: its button on frame 1 and its click handler.
+        std::string openFlag;
+        ButtonChild button{.name = "mc"};
+        std::string handler = "movefun5";
         FrameArt art = nullptr;
     };
     explicit ItemSetView(Row row);
@@ -41,6 +49,7 @@ class ItemSetView : public RoleClip {
     void checkfun();
 
   private:
+    void clickForm();
     Row row_;
 };
 

@@ -85,7 +85,8 @@ struct ViewRow {
     // Recorded: the label and "saved" are recorded, with no back target and no down arrow.
     enum class Script { None, CloseUpForm, Recorded } script = Script::None;
     std::string back;
-    std::string clueFlag;  // set in Data on entry
+    std::string clueFlag;    // set in Data on entry
+    bool storeClue = false;  // ... and written to the store
 };
 
 struct Layout {

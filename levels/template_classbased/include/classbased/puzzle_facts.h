@@ -7,6 +7,7 @@
 #include "classbased/sliding_tile_puzzle.h"
 #include "classbased/staged_ending.h"
 #include "classbased/stamp_puzzle.h"
+#include "classbased/tile_swap_puzzle.h"
 
 namespace classbased {
 
@@ -17,5 +18,6 @@ RoleFacts factsOf(const SlidingTilePuzzle::Row& row);
 RoleFacts factsOf(const StampPuzzle::Row& row);
 RoleFacts factsOf(const RingDial::Row& row);
 RoleFacts factsOf(const MemoryPairsPuzzle::Row& row);
+RoleFacts factsOf(const TileSwapPuzzle::Row& row);
 
 }  // namespace classbased

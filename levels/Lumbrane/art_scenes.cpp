@@ -1,0 +1,249 @@
+// Screens, rooms, close-up and item-view backdrops.
+#include <cstring>
+
+#include "answers.h"
+#include "art.h"
+#include "artkit/backdrop.h"
+#include "artkit/palette.h"
+#include "places.h"
+
+namespace lumbrane::art {
+
+namespace pal = artkit::palette;
+
+namespace {
+
+constexpr uint32_t kWall[5] = {0x8E6E53, 0x5D6E7A, 0x7A8A5D, 0x6FA5C8, 0x7E6B4F};
+constexpr const char* kRoomNames[5] = {"Hall", "Study", "Kitchen", "Garden", "Workshop"};
+
+bool is(const char* caption, const char* name) {
+    return std::strcmp(caption, name) == 0;
+}
+
+// The piece of furniture a room spot stands for, drawn into its area.
+void furniture(rt::Graphics& g, const char* caption, const rt::Rect& r, bool captioned = true) {
+    const double x = r.x, y = r.y, w = r.width, h = r.height, cx = r.center().x;
+    if (is(caption, "Vase") || is(caption, "Jar") || is(caption, "Lamp")) {
+        const uint32_t c = is(caption, "Vase")  ? 0x2E86C1u
+                           : is(caption, "Jar") ? 0xA3E4D7u
+                                                : pal::brass;
+        if (is(caption, "Lamp")) {
+            line(g, {{cx, y + 40}, {cx, y + h - 8}}, pal::ink, 4);
+            poly(g, {{cx - 28, y + 44}, {cx + 28, y + 44}, {cx + 16, y + 8}, {cx - 16, y + 8}},
+                 pal::brassLight, pal::ink, 2);
+            box(g, cx - 20, y + h - 10, 40, 10, pal::ink);
+        } else {
+            poly(g,
+                 {{cx - w * 0.22, y + 10},
+                  {cx + w * 0.22, y + 10},
+                  {cx + w * 0.4, y + h * 0.55},
+                  {cx + w * 0.25, y + h - 6},
+                  {cx - w * 0.25, y + h - 6},
+                  {cx - w * 0.4, y + h * 0.55}},
+                 c, pal::ink, 2);
+        }
+    } else if (is(caption, "Painting") || is(caption, "Window") || is(caption, "Window box")) {
+        box(g, x, y, w, h * (is(caption, "Window box") ? 0.7 : 1), pal::woodDark, pal::ink, 2, 3);
+        const double ih = h * (is(caption, "Window box") ? 0.7 : 1) - 16;
+        box(g, x + 8, y + 8, w - 16, ih, is(caption, "Painting") ? 0xD5B98Au : pal::sky, pal::ink,
+            1.5);
+        if (is(caption, "Painting")) {
+            poly(g, {{x + 12, y + ih + 4}, {x + w * 0.4, y + 26}, {x + w * 0.6, y + ih}},
+                 pal::leafDark);
+            disc(g, x + w - 30, y + 26, 10, pal::brassLight);
+        } else {
+            line(g, {{cx, y + 8}, {cx, y + 8 + ih}}, pal::woodDark, 3);
+        }
+        if (is(caption, "Window box"))
+            box(g, x - 4, y + h * 0.7, w + 8, h * 0.3, pal::wood, pal::ink, 2, 3);
+    } else if (is(caption, "Safe") || is(caption, "Lock box") || is(caption, "Mailbox")) {
+        const uint32_t c = is(caption, "Mailbox") ? pal::red : 0x566573u;
+        if (is(caption, "Mailbox")) {
+            box(g, cx - 5, y + 50, 10, h - 50, pal::woodDark, pal::ink, 1.5);
+            box(g, x, y, w, 56, c, pal::ink, 2, 10);
+            box(g, x + 14, y + 18, w - 28, 6, pal::ink);
+        } else {
+            box(g, x, y, w, h - 20, c, pal::ink, 2, 5);
+            disc(g, cx, y + (h - 20) / 2, 14, pal::stone, pal::ink, 2);
+            line(g, {{cx, y + (h - 20) / 2}, {cx + 9, y + (h - 20) / 2 - 8}}, pal::ink, 2);
+        }
+    } else if (is(caption, "Desk") || is(caption, "Stool") || is(caption, "Bench") ||
+               is(caption, "Flower stand")) {
+        box(g, x, y + 18, w, 16, pal::woodLight, pal::ink, 2, 3);
+        box(g, x + 8, y + 34, 10, h - 54, pal::wood, pal::ink, 1.5);
+        box(g, x + w - 18, y + 34, 10, h - 54, pal::wood, pal::ink, 1.5);
+        if (is(caption, "Desk"))
+            box(g, x + w * 0.35, y + 34, w * 0.3, 30, pal::wood, pal::ink, 1.5);
+    } else if (is(caption, "Flower bed")) {
+        ellipse(g, cx, y + h * 0.6, w / 2, h * 0.35, 0x6E4B2A, pal::ink, 2);
+        for (int i = 0; i < 5; ++i)
+            line(g, {{x + 16 + i * (w - 32) / 4, y + h * 0.55}, {x + 12 + i * (w - 32) / 4, y + 8}},
+                 pal::leaf, 3);
+    } else if (is(caption, "Shed")) {
+        poly(g, {{x, y + 40}, {cx, y}, {x + w, y + 40}}, pal::red, pal::ink, 2);
+        box(g, x + 10, y + 40, w - 20, h - 40, pal::woodLight, pal::ink, 2);
+        box(g, cx - 18, y + 60, 36, h - 60, pal::wood, pal::ink, 2);
+    } else if (is(caption, "Sink")) {
+        box(g, x, y + 30, w, h - 30, 0xE5E7E9, pal::ink, 2, 4);
+        ellipse(g, cx, y + 44, w * 0.36, 10, 0xAAB7B8, pal::ink, 1.5);
+        line(g, {{cx, y + 34}, {cx, y + 6}, {cx + 18, y + 6}, {cx + 18, y + 14}}, pal::stoneDark,
+             5);
+    } else if (is(caption, "Stone tablet")) {
+        box(g, x, y, w, h, pal::stone, pal::ink, 2, 8);
+        for (int k = 1; k <= 3; ++k) {
+            rt::Graphics s;
+            symbol(s, k, pal::stoneDark);
+            artkit::draw::placed(g, s, x + k * w / 4, y + h / 2 - 8, 0.6);
+        }
+    } else if (is(caption, "Ball rack")) {
+        box(g, x, y + 20, w, h - 40, pal::wood, pal::ink, 2, 4);
+        for (int k = 0; k < 6; ++k)
+            disc(g, x + 22 + (k % 3) * (w - 44) / 2, y + 38 + (k / 3) * 30, 9, ballColor(k + 1),
+                 pal::ink, 1.5, 0.5);
+    } else if (is(caption, "Woodpile")) {
+        for (int k = 0; k < 3; ++k)
+            box(g, x + k * 8, y + h - 20 - k * 18, w - k * 16, 18, pal::woodLight, pal::ink, 1.5,
+                8);
+    } else {
+        // Cupboards, cabinets, shelves, chests, crates, racks and boxes: a wooden body with doors.
+        box(g, x, y, w, h - 18, pal::wood, pal::ink, 2, 5);
+        box(g, x + 8, y + 8, w / 2 - 12, h - 34, pal::woodDark, pal::ink, 1.5, 3);
+        box(g, cx + 4, y + 8, w / 2 - 12, h - 34, pal::woodDark, pal::ink, 1.5, 3);
+        disc(g, cx - 8, y + (h - 18) / 2, 3, pal::brassLight);
+        disc(g, cx + 8, y + (h - 18) / 2, 3, pal::brassLight);
+    }
+    if (captioned) text(g, caption, cx, r.bottom() - 8, 13, pal::paper);
+}
+
+void screenBackdrop(rt::Graphics& g) {
+    box(g, 0, 0, 800, 480, pal::tealDark);
+    for (int k = 0; k < 4; ++k) {
+        rt::Graphics t;
+        tilePicture(t, k + 1, 60);
+        artkit::draw::placed(g, t, 270 + k * 66, 250);
+    }
+}
+
+}  // namespace
+
+void titleScreen(rt::Graphics& g) {
+    screenBackdrop(g);
+    text(g, "Lumbrane", 400, 110, 64, pal::brassLight);
+    text(g, "Five rooms, one way out", 400, 185, 24, pal::paper, false);
+}
+
+void helpScreen(rt::Graphics& g) {
+    box(g, 0, 0, 800, 480, pal::tealDark);
+    box(g, 110, 40, 580, 300, pal::paper, pal::ink, 2, 8);
+    text(g, "How to play", 400, 80, 30, pal::ink);
+    const char* lines[] = {"Click things in the rooms to look closer.",
+                           "Click an object to take it into your bag.",
+                           "Drag an object from the bag onto where it fits.",
+                           "Click a book, box or paper in the bag to look inside.",
+                           "Find the codes, open the chest and get out."};
+    for (int i = 0; i < 5; ++i) text(g, lines[i], 400, 135 + i * 38, 18, pal::ink, false);
+}
+
+void endScreen(rt::Graphics& g) {
+    box(g, 0, 0, 800, 480, pal::tealDark);
+    text(g, "You escaped!", 400, 110, 52, pal::brassLight);
+    text(g, "Score", 400, 190, 24, pal::paper);
+}
+
+void room(int n, rt::Graphics& g) {
+    const int i = (n - 1) % 5;
+    box(g, 0, 0, 706, 300, kWall[i]);
+    for (int k = 0; k < 706; k += 44) box(g, k, 0, 22, 300, pal::black, 0, 0, 0, 0.07);
+    box(g, 0, 300, 706, 140, n == 4 ? 0x5D8A3Au : pal::woodDark);
+    box(g, 0, 296, 706, 8, pal::ink);
+    label(g, kRoomNames[i], 353, 14, 16);
+    for (const auto& s : places::kSpots)
+        if (s.room == n) furniture(g, s.caption, s.area);
+    if (n == 1)
+        text(g, "Door", places::kHallDoor.center().x, places::kHallDoor.bottom() + 8, 13,
+             pal::paper);
+    if (n == 4)
+        text(g, "Star door", places::kStarDoorInRoom.center().x,
+             places::kStarDoorInRoom.bottom() + 8, 13, pal::paper);
+}
+
+void closeUp(int n, rt::Graphics& g) {
+    const places::Spot* s = places::spotOf(n);
+    artkit::draw::closeUpBackdrop(g, {.wall = s && s->room == 4 ? 0x6FA5C8u
+                                              : n % 2           ? 0x6C7A89u
+                                                                : 0x7A6C59u,
+                                      .wallEdge = n % 2 ? 0x55606Cu : 0x5E5343u,
+                                      .floorY = 330,
+                                      .floorTop = pal::wood,
+                                      .floorBottom = pal::woodDark,
+                                      .rim = 3,
+                                      .width = 706,
+                                      .height = 440});
+    const char* caption = s ? s->caption : n == 5 ? "Door lock" : n == 19 ? "Star door" : "";
+    label(g, caption, 353, 24, 18);
+    if (!s) return;
+    // The object seen near, under whatever lies on it.
+    switch (n) {
+        case 4:
+        case 9:
+        case 14:
+        case 15:
+        case 16:
+        case 18:
+            return;  // their clips draw them
+        case 28:
+            box(g, 183, 60, 340, 250, pal::woodDark, pal::ink, 3, 4);
+            box(g, 197, 74, 312, 222, 0xD5B98A, pal::ink, 1.5);
+            poly(g, {{205, 280}, {300, 120}, {400, 280}}, pal::leafDark);
+            disc(g, 460, 120, 22, pal::brassLight);
+            clueNote(g, 353, 180, "Scratched in the corner", answers::kChest);
+            return;
+        case 29:
+            box(g, 203, 60, 300, 240, pal::woodDark, pal::ink, 3, 4);
+            box(g, 215, 72, 276, 216, pal::sky, pal::ink, 1.5);
+            disc(g, 440, 120, 26, pal::brassLight);
+            line(g, {{353, 72}, {353, 288}}, pal::woodDark, 4);
+            return;
+        case 30:
+            line(g, {{353, 150}, {353, 320}}, pal::ink, 6);
+            poly(g, {{293, 160}, {413, 160}, {383, 80}, {323, 80}}, pal::brassLight, pal::ink, 2);
+            box(g, 313, 318, 80, 14, pal::ink);
+            return;
+        default:
+            furniture(g, s->caption, {213, 260, 280, 120}, false);
+    }
+}
+
+void view(int n, rt::Graphics& g) {
+    box(g, 0, 0, 706, 440, 0x2C3E50);
+    box(g, 30, 30, 646, 350, 0x3D566E, pal::ink, 2, 10);
+    static constexpr const char* kTitles[9] = {
+        "Book", "Clue paper", "Box", "Bucket", "Clue paper", "Planks", "Toy", "Book", "Chest"};
+    label(g, kTitles[n - 1], 353, 50, 18);
+    if (n == 2) clueNote(g, 353, 160, "For the little box", answers::kBox);
+    if (n == 5) clueNote(g, 353, 160, "For the star lock", answers::kStar);
+}
+
+namespace {
+void arrowAt(rt::Graphics& g, double cx, double cy) {
+    poly(g,
+         {{cx - 25, cy - 14},
+          {cx + 1, cy - 14},
+          {cx + 1, cy - 28},
+          {cx + 25, cy},
+          {cx + 1, cy + 28},
+          {cx + 1, cy + 14},
+          {cx - 25, cy + 14}},
+         pal::brassLight, pal::ink, 2);
+}
+}  // namespace
+
+void hallDoorArrow(rt::Graphics& g) {
+    arrowAt(g, 395, 170);
+}
+
+void starDoorArrow(rt::Graphics& g) {
+    arrowAt(g, 353, 226);
+}
+
+}  // namespace lumbrane::art

@@ -1,0 +1,97 @@
+// Screens, rooms, close-ups and item views: backgrounds, arrows, hotspots, the controller's
+// pick-ups and the rooms' copies of them.
+#include "scenes.h"
+
+#include <vector>
+
+#include "art.h"
+#include "classbased/controls.h"
+#include "classbased/hud.h"
+#include "classbased/placing.h"
+#include "classbased/role_clip.h"
+#include "classbased/roles.h"
+#include "places.h"
+#include "rules.h"
+
+namespace lumbrane {
+
+using namespace classbased;
+using artkit::draw::drawn;
+
+namespace {
+
+// The rooms' copies of the items lying in their close-ups, gone once taken.
+struct Copy {
+    int item;
+    int zoom;
+    const char* flag;
+    Art art;
+};
+const Copy kCopies[] = {
+    {1, 1, "flower_taken1", art::itemPicture<1>},   {3, 3, "flower_taken3", art::itemPicture<3>},
+    {20, 22, "plank_taken3", art::itemPicture<20>}, {5, 6, "symbol_taken1", art::itemPicture<5>},
+    {9, 10, "locker_taken", art::itemPicture<9>},   {10, 11, "ball_taken1", art::itemPicture<10>},
+    {22, 24, "coin_taken1", art::itemPicture<22>},  {6, 7, "symbol_taken2", art::itemPicture<6>},
+    {11, 12, "bucket_taken", art::itemPicture<11>}, {12, 13, "ball_taken2", art::itemPicture<12>},
+    {23, 25, "doll_taken", art::itemPicture<23>},   {2, 2, "flower_taken2", art::itemPicture<2>},
+    {7, 8, "symbol_taken3", art::itemPicture<7>},   {15, 17, "key_taken2", art::itemPicture<15>},
+    {19, 21, "plank_taken2", art::itemPicture<19>}, {21, 23, "plank_taken4", art::itemPicture<21>},
+    {18, 20, "plank_taken1", art::itemPicture<18>}, {24, 26, "hammer_taken", art::itemPicture<24>},
+    {25, 27, "book_taken2", art::itemPicture<25>},
+};
+
+std::vector<Placed<TakenMirrorClip::Row>> copies() {
+    std::vector<Placed<TakenMirrorClip::Row>> out;
+    for (const auto& c : kCopies)
+        if (const places::Spot* s = places::spotOf(c.zoom))
+            out.push_back({.name = "pt" + std::to_string(c.item),
+                           .frame = frames::main(s->room),
+                           .x = s->area.center().x,
+                           .y = s->area.center().y - 6,
+                           .scale = 0.55,
+                           .row = {.flag = c.flag, .art = c.art}});
+    return out;
+}
+const std::vector<Placed<TakenMirrorClip::Row>> kRoomCopies = copies();
+
+}  // namespace
+
+void buildScenes(GameMc& game) {
+    using namespace frames;
+    game.placeArt(1, 10, drawn(art::titleScreen));
+    game.placeArt(11, 20, drawn(art::helpScreen));
+    game.placeArt(21, 21, drawn([](rt::Graphics& g) { art::room(1, g); }));
+    for (int n = 1; n <= 5; ++n)
+        game.placeArt(main(n), main(n), drawn([n](rt::Graphics& g) { art::room(n, g); }));
+    placeArrow(game, main(1), "main4", Dir::Left);
+    placeArrow(game, main(2), "main1", Dir::Left);
+    placeArrow(game, main(2), "main3", Dir::Right);
+    placeArrow(game, main(3), "main2", Dir::Left);
+    placeArrow(game, main(4), "main1", Dir::Right);
+    placeArrow(game, main(5), "main4", Dir::Left);
+    placeRoomSpots(game, places::kSpots, main);
+    placeAll<TakenMirrorClip>(game, kRoomCopies);
+
+    for (int n = 1; n <= 30; ++n)
+        game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
+    for (int n = 1; n <= 9; ++n)
+        game.placeArt(iner(n), iner(n), drawn([n](rt::Graphics& g) { art::view(n, g); }));
+    // The controller's own pick-ups, armed by their close-ups' scripts.
+    for (const auto& row : rules().closeUps)
+        for (const auto& p : row.pickUps) {
+            int item = p.item;
+            game.place({.name = p.instance,
+                        .from = row.frame,
+                        .to = row.frame,
+                        .x = places::midX,
+                        .y = 240,
+                        .make = [item] { return rt::make<RewardPicture>(item, 1.5); }});
+        }
+    game.placeArt(cong, cong, drawn(art::endScreen));
+
+    placeTargets(game);
+    placeBoards(game);
+    placeLocks(game);
+}
+
+}  // namespace lumbrane

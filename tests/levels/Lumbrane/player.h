@@ -1,0 +1,112 @@
+#pragma once
+// Plays Lumbrane through the driver's pointer input only: the rooms' arrows and doors, the
+// close-ups, the item views, the locks' wheels and the tile board's swaps.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "classbased_player.h"
+
+namespace lumbrane_test {
+
+class Player : public classbased_test::Player {
+  public:
+    explicit Player(rt::testing::Driver& d) : classbased_test::Player(d, "LUMBRANE_SNAPSHOTS") {}
+
+    // The hall (main1) leads left to the garden (main4) and through its door to the study
+    // (main2), which leads on to the kitchen (main3); the garden's star door opens onto the
+    // workshop (main5).
+    void walkTo(int n) {
+        const std::string want = "main" + std::to_string(n);
+        for (int guard = 0; guard < 4 && label() != want; ++guard) {
+            const std::string here = label();
+            ASSERT_EQ(here.rfind("main", 0), 0u) << "not in a room: " << here;
+            switch (here[4] - '0') {
+                case 1:
+                    click(n == 4 || n == 5 ? "main4" : "door.main2");
+                    break;
+                case 2:
+                    click(n == 3 ? "main3" : "main1");
+                    break;
+                case 3:
+                    click("main2");
+                    break;
+                case 4:
+                    click(n == 5 ? "starDoor.main5" : "main1");
+                    break;
+                default:
+                    click("main4");
+            }
+        }
+        ASSERT_EQ(label(), want);
+    }
+
+    // Opens close-up `zoom<n>` from its room (through `holder` where a clip holds its hotspot),
+    // does `body`, and steps back to the room.
+    template <class F>
+    void visit(int room, int n, F body, const std::string& holder = "") {
+        walkTo(room);
+        const std::string zoom = "zoom" + std::to_string(n);
+        go(holder.empty() ? zoom : holder + "." + zoom, zoom);
+        body();
+        if (label() == zoom) go("downbtn", "main" + std::to_string(room));
+    }
+
+    // Opens an item's view, does `body`, and closes it again.
+    template <class F>
+    void look(int item, const std::string& view, F body) {
+        const std::string back = label();
+        examine(item, view);
+        body();
+        go("closeBtn", back);
+    }
+
+    // Turns a lock's wheels from their first value to `code`, one click a step.
+    void dialCode(const std::string& lock, const std::string& code) {
+        turn(lock, code);
+        d_.advance(500);
+        settle();
+        snapshot(label() + "-" + lock + "-open");
+    }
+    void turn(const std::string& lock, const std::string& code) {
+        int w = 1;
+        for (char c : code) {
+            const int value = c == '0' ? 10 : c - '0';
+            for (int k = 1; k < value; ++k) d_.click("gameMc." + lock + ".N" + std::to_string(w));
+            ++w;
+        }
+    }
+
+    // Swaps two neighbouring tiles of the board: select one, click the other, let the board's
+    // pause pass.
+    void swapTiles(const std::string& board, int a, int b) {
+        d_.click("gameMc." + board + ".a" + std::to_string(a));
+        d_.click("gameMc." + board + ".a" + std::to_string(b));
+        d_.advance(40);
+    }
+
+    // Brings the 4 x 4 board from `start` to `goal` by swaps of neighbours: each place in turn,
+    // row by row, gets its picture from the nearest later tile, moved along its row and then up
+    // its column, so places already right are never touched.
+    static std::vector<std::pair<int, int>> swapsFor(std::vector<int> start,
+                                                     const std::vector<int>& goal) {
+        std::vector<std::pair<int, int>> swaps;
+        auto swapAt = [&](int a, int b) {
+            std::swap(start[a], start[b]);
+            swaps.push_back({a + 1, b + 1});
+        };
+        for (int i = 0; i < 16; ++i) {
+            if (start[i] == goal[i]) continue;
+            int j = i + 1;
+            while (j < 16 && start[j] != goal[i]) ++j;
+            if (j == 16) break;
+            int col = j % 4, row = j / 4;
+            while (col > i % 4) swapAt(row * 4 + col, row * 4 + col - 1), --col;
+            while (col < i % 4) swapAt(row * 4 + col, row * 4 + col + 1), ++col;
+            while (row > i / 4) swapAt(row * 4 + col, (row - 1) * 4 + col), --row;
+        }
+        return swaps;
+    }
+};
+
+}  // namespace lumbrane_test
