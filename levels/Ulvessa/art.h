@@ -2,6 +2,7 @@
 // Ulvessa's drawings: the witch's house, its close-ups, items and the clips' animations.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <rt/graphics.h>
 
@@ -10,6 +11,7 @@
 #include <timeline/drawing.h>
 
 #include "bar.h"
+#include "fit.h"
 
 namespace ulvessa::art {
 
@@ -24,13 +26,43 @@ void endScreen(rt::Graphics& g);
 void page(rt::Graphics& g, int number);
 void closeUp(rt::Graphics& g, int number);
 void view(rt::Graphics& g, int number);  // "z28" .. "z31"
-// What hotspot n shows, in the room inside its box (named) and in its close-up across the view.
-void furniture(rt::Graphics& g, int n, const rt::Rect& r, bool named);
+// The walls and floor of room 1 .. 4, and of its close-ups seen near.
+void roomWalls(rt::Graphics& g, int room);
+void nearWalls(rt::Graphics& g, int room, double floorY);
+
+// A soft light fading out from (x, y) to radius r.
+void glow(rt::Graphics& g, double x, double y, double r, uint32_t color, double alpha);
+
+// What hot spot n shows, fitted to `f`: in its room, or `near` in its close-up (a cupboard
+// stands open there). Nothing the player takes or changes is drawn here: the room's state
+// pictures draw that.
+void furniture(rt::Graphics& g, int n, const Fit& f, bool near);
+void cellarThing(rt::Graphics& g, int n, const Fit& f, bool near);
+void workroomThing(rt::Graphics& g, int n, const Fit& f, bool near);
+void atticThing(rt::Graphics& g, int n, const Fit& f, bool near);
+void hallThing(rt::Graphics& g, int n, const Fit& f, bool near);
+// Hot spot n's box in its room, as a fit.
+Fit spotFit(int n);
+
+// --- what changes in the rooms, drawn in the room's coordinates ---
+struct RoomChange {
+    int page;
+    std::string name;
+    std::vector<std::string> flags;  // all set: `after`
+    timeline::Drawing before, after;
+};
+const std::vector<RoomChange>& roomChanges();
+std::vector<RoomChange> cellarChanges();
+std::vector<RoomChange> workroomChanges();
+std::vector<RoomChange> atticChanges();
+std::vector<RoomChange> hallChanges();
+// An item standing in a room at (fx, fy) of hot spot n's box.
+timeline::Drawing itemIn(int n, const std::string& name, double fx, double fy, double scale);
 
 // --- items, centred on their origin, about 40 x 40 at scale 1 ---
 void drawItem(rt::Graphics& g, const std::string& name, double s);
 timeline::Drawing item(const std::string& name, double scale);
-// An item lying in a scene, on a light disc so it stands out.
+// An item lying in a scene, larger and in a soft light so it stands out.
 timeline::Drawing offered(const std::string& name);
 
 // --- animations of the scene clips, centred on the origin ---

@@ -182,9 +182,11 @@ timeline::Drawing item(const std::string& name, double scale) {
 }
 
 timeline::Drawing offered(const std::string& name) {
-    return [name](rt::Graphics& g) {
-        disc(g, 0, 0, 36, pal::paper, pal::brass, 2, 0.85);
-        drawItem(g, name, 1.5);
+    // the ladder is shown at its own size, leaning where it was left
+    const double scale = name == "ladder" ? 4.2 : 1.9;
+    return [name, scale](rt::Graphics& g) {
+        glow(g, 0, 0, 57, 0xFFF4D0, 0.6);
+        drawItem(g, name, scale);
     };
 }
 

@@ -1,4 +1,6 @@
-// Ulvessa's screens, rooms, close-ups and item views, 800 x 404 each.
+// Ulvessa's four rooms: their walls and floors, and each hot spot's thing in its box.
+#include <algorithm>
+
 #include <artkit/palette.h>
 
 #include "art.h"
@@ -10,94 +12,202 @@ namespace pal = artkit::palette;
 
 namespace {
 
-const char* const kSpots[] = {
-    "",         "ladder corner", "shelf",        "pit",        "lamp nook", "chest",
-    "cupboard", "dark crate",    "workbench",    "big pot",    "coat hook", "table",
-    "coffin",   "woodpile",      "washing line", "jar shelf",  "hole",      "hat stand",
-    "rafters",  "safe",          "hat box",      "bone shelf", "niche",     "bat perch",
-    "window",   "wardrobe",      "altar",        "cauldron"};
-
 const char* const kRooms[] = {"", "Cellar", "Workroom", "Attic", "Witch's hall"};
-const uint32_t kWalls[] = {0, 0x4A4458, 0x5A4A3A, 0x3E4A5A, 0x4A3A52};
 
-void plaque(rt::Graphics& g, const std::string& s, double x, double y, double size = 18) {
-    rt::TextCmd t{
-        .text = s, .x = x, .y = y, .size = size, .color = pal::ink, .bold = true, .align = 1};
-    rt::Rect m = rt::measureText(t);
-    box(g, x - m.width / 2 - 12, y - 4, m.width + 24, m.height + 8, pal::paper, pal::woodDark, 2,
-        8);
-    g.drawText(t);
+struct Look {
+    uint32_t wall, wallDark, floor;
+};
+constexpr Look kLooks[] = {{0, 0, 0},
+                           {0x5B5F6B, 0x2F313A, 0x6E6458},
+                           {0x7A5638, 0x4A301E, pal::woodLight},
+                           {0x56627A, 0x333C4E, pal::wood},
+                           {0x5A4672, 0x2C2140, 0x4E4A5A}};
+
+void plaque(rt::Graphics& g, const std::string& s) {
+    box(g, 330, 8, 140, 30, pal::woodDark, pal::brass, 2, 8);
+    text(g, s, 400, 12, 16, pal::brassLight, true, 1);
 }
 
-void house(rt::Graphics& g, uint32_t wall) {
-    room(g, wall, 0x2A2436, pal::woodDark);
+// Rows of stones laid over a wall, each row shifted by half a stone.
+void stones(rt::Graphics& g, double y0, double y1, double w, double h, uint32_t line) {
+    g.lineStyle(1.5, line, 0.45);
+    int row = 0;
+    for (double y = y0; y < y1; y += h, ++row) {
+        g.moveTo(0, y);
+        g.lineTo(800, y);
+        for (double x = (row % 2) * w / 2; x < 800; x += w) {
+            g.moveTo(x, y);
+            g.lineTo(x, std::min(y + h, y1));
+        }
+    }
+    g.lineStyle();
 }
 
-// Which room a close-up belongs to: its hotspot's page.
-int roomOf(int spot) {
-    const std::string scene = places::hotspot.spots[spot - 1].scene;
-    return scene.back() - '0';
+void cellar(rt::Graphics& g) {
+    const Look& l = kLooks[1];
+    room(g, l.wall, l.wallDark, l.floor);
+    stones(g, 0, 296, 64, 32, 0x22242A);
+    // flagstones
+    g.lineStyle(1.5, 0x3A342E, 0.6);
+    for (double x = -40; x < 840; x += 110) {
+        g.moveTo(x + 40, 310);
+        g.lineTo(x, 404);
+    }
+    g.moveTo(0, 350);
+    g.lineTo(800, 350);
+    g.lineStyle();
+    // the vault's shadow and a cobweb in each top corner
+    poly(g, {{0, 0}, {800, 0}, {800, 24}, {400, 46}, {0, 24}}, 0x1C1D22, 0, 0, 0.55);
+    for (double side : {1.0, -1.0}) {
+        double cx = side > 0 ? 0 : 800;
+        for (int k = 1; k <= 3; ++k) {
+            double r = 16.0 * k;
+            line(g, {{cx, r}, {cx + side * r * 0.7, r * 0.7}, {cx + side * r, 0}}, pal::white, 1,
+                 0.35);
+        }
+        line(g, {{cx, 0}, {cx + side * 56, 56}}, pal::white, 1, 0.35);
+    }
+}
+
+void workroom(rt::Graphics& g) {
+    const Look& l = kLooks[2];
+    room(g, l.wall, l.wallDark, l.floor);
+    planks(g, 0, 0, 800, 296, l.wall, l.wallDark, 44, 0.5);
+    // floorboards
+    g.lineStyle(1.5, pal::woodDark, 0.6);
+    for (double y : {330.0, 356.0, 384.0}) {
+        g.moveTo(0, y);
+        g.lineTo(800, y);
+    }
+    g.lineStyle();
+    // a lantern hanging from the beam
+    line(g, {{650, 0}, {650, 70}}, pal::ink, 2);
+    glow(g, 650, 100, 110, 0xFFE08A, 0.45);
+    box(g, 636, 70, 28, 8, pal::ink);
+    box(g, 638, 78, 24, 40, 0xFFD36B, pal::ink, 2, 3);
+    box(g, 634, 118, 32, 6, pal::ink);
+}
+
+void attic(rt::Graphics& g) {
+    const Look& l = kLooks[3];
+    room(g, l.wall, l.wallDark, l.floor);
+    // the roof slopes down to both sides
+    poly(g, {{0, 0}, {230, 0}, {0, 150}}, 0x2A3140, pal::woodDark, 3);
+    poly(g, {{800, 0}, {590, 0}, {800, 140}}, 0x2A3140, pal::woodDark, 3);
+    for (double k : {0.35, 0.7}) {
+        line(g, {{230 * k, 0}, {0, 150 * k}}, pal::woodDark, 6);
+        line(g, {{800 - 210 * k, 0}, {800, 140 * k}}, pal::woodDark, 6);
+    }
+    g.lineStyle(1.5, pal::woodDark, 0.6);
+    for (double x = 0; x < 800; x += 64) {
+        g.moveTo(x, 310);
+        g.lineTo(x - 30, 404);
+    }
+    g.lineStyle();
+    // dust in the light
+    for (int k = 0; k < 14; ++k)
+        disc(g, 240 + (k * 97) % 340, 130 + (k * 53) % 140, 1.6, pal::white, 0, 0, 0.4);
+}
+
+void hall(rt::Graphics& g) {
+    const Look& l = kLooks[4];
+    room(g, l.wall, l.wallDark, l.floor);
+    stones(g, 0, 296, 96, 48, 0x1E1630);
+    // a round rug under the cauldron, and candles in sconces
+    ellipse(g, 430, 360, 250, 34, 0x6B2E4A, 0x3A1828, 3);
+    ellipse(g, 430, 360, 200, 24, 0x7E3A5A, 0x9A4A6A, 2);
+    for (double x : {214.0, 596.0}) {
+        glow(g, x, 188, 44, 0xFFD36B, 0.5);
+        box(g, x - 10, 212, 20, 6, pal::brass, pal::ink, 1.5);
+        box(g, x - 4, 192, 8, 20, pal::paper, pal::ink, 1);
+        poly(g, {{x, 178}, {x + 4, 188}, {x, 193}, {x - 4, 188}}, 0xF39C12, 0, 0);
+    }
 }
 
 }  // namespace
 
-void furniture(rt::Graphics& g, int n, const rt::Rect& r, bool named) {
-    const uint32_t colors[] = {pal::wood, pal::woodLight, pal::stoneDark, pal::brass,
-                               0x7D5A3C,  pal::teal,      0x3B3B3B};
-    const uint32_t c = colors[n % 7];
-    box(g, r.x + 6, r.y + 6, r.width - 12, r.height - 32, c, pal::ink, 2, 8);
-    box(g, r.x + 16, r.y + 16, r.width - 32, r.height - 52, pal::white, 0, 0, 6, 0.15);
-    if (named) text(g, kSpots[n], r.x + r.width / 2, r.y + r.height - 24, 15, pal::paper, true, 1);
+void glow(rt::Graphics& g, double x, double y, double r, uint32_t color, double alpha) {
+    g.lineStyle(0);
+    g.beginRadialFill({{0, color, alpha}, {1, color, 0}}, x, y, r);
+    g.drawCircle(x, y, r);
+    g.endFill();
 }
 
-void startScreen(rt::Graphics& g) {
-    house(g, 0x3A2F4A);
-    text(g, "Ulvessa", 400, 70, 64, pal::brassLight, true, 1);
-    text(g, "The witch's house", 400, 160, 26, pal::paper, false, 1);
-    ellipse(g, 400, 300, 110, 60, 0x2B2B38, pal::ink, 3);
-    ellipse(g, 400, 262, 96, 20, 0x2ECC71, pal::ink, 2);
-    for (int k = 0; k < 3; ++k) disc(g, 360.0 + 40 * k, 240.0 - 14 * (k % 2), 9, 0x7DCEA0);
+void roomWalls(rt::Graphics& g, int room) {
+    switch (room) {
+        case 1:
+            return cellar(g);
+        case 2:
+            return workroom(g);
+        case 3:
+            return attic(g);
+        case 4:
+            return hall(g);
+        default:
+            return;
+    }
 }
 
-void helpScreen(rt::Graphics& g) {
-    house(g, 0x3A2F4A);
-    box(g, 110, 56, 580, 300, pal::paper, pal::woodDark, 3, 14);
-    text(g, "How to play", 400, 72, 28, pal::ink, true, 1);
-    textLines(g,
-              {"Click the framed spots to look closer; the down arrow goes back.",
-               "Click things to take them or to open them.",
-               "Press an item on the bar to look at it, drag it to use it.",
-               "Three matching things open each box and board.",
-               "Click a wheel of the safe to turn it on by one.",
-               "Pour the three magic waters into the cauldron to escape."},
-              400, 124, 36, 16, pal::ink, false, 1);
+void nearWalls(rt::Graphics& g, int room, double floorY) {
+    if (room < 1 || room > 4) return;
+    const Look& l = kLooks[room];
+    closeUpBackdrop(g, {.wall = l.wall,
+                        .wallEdge = l.wallDark,
+                        .stripes = room == 2,
+                        .floorY = floorY,
+                        .floorTop = l.floor,
+                        .floorBottom = pal::woodDark,
+                        .rim = 6});
+    if (room == 1 || room == 4) stones(g, 0, floorY > 0 ? floorY : 404, 160, 72, 0x1E1630);
 }
 
-void endScreen(rt::Graphics& g) {
-    house(g, 0x2E5C3A);
-    text(g, "Well done!", 400, 90, 56, pal::paper, true, 1);
-    text(g, "The cauldron's spell has let you out.", 400, 180, 24, pal::brassLight, false, 1);
+Fit spotFit(int n) {
+    return {.r = places::hotspot[size_t(n)], .s = 1};
+}
+
+void furniture(rt::Graphics& g, int n, const Fit& f, bool near) {
+    if (n < 1 || n > 27) return;
+    const std::string scene = places::hotspot.spots[n - 1].scene;
+    switch (scene.back() - '0') {
+        case 1:
+            return cellarThing(g, n, f, near);
+        case 2:
+            return workroomThing(g, n, f, near);
+        case 3:
+            return atticThing(g, n, f, near);
+        case 4:
+            return hallThing(g, n, f, near);
+        default:
+            return;
+    }
+}
+
+timeline::Drawing itemIn(int n, const std::string& name, double fx, double fy, double scale) {
+    const Fit f = spotFit(n);
+    return [name, x = f.x(fx), y = f.y(fy), scale](rt::Graphics& g) {
+        // a faint light under what can be taken, so it stands out of a dark corner
+        glow(g, x, y, 34 * scale, 0xFFF4D0, 0.45);
+        placed(g, item(name, 1), x, y, scale);
+    };
+}
+
+const std::vector<RoomChange>& roomChanges() {
+    static const std::vector<RoomChange> all = [] {
+        std::vector<RoomChange> out;
+        for (auto part : {cellarChanges, workroomChanges, atticChanges, hallChanges})
+            for (auto& c : part()) out.push_back(std::move(c));
+        return out;
+    }();
+    return all;
 }
 
 void page(rt::Graphics& g, int number) {
     if (number < 1 || number > 4) return;
-    house(g, kWalls[number]);
-    plaque(g, kRooms[number], 400, 16);
+    roomWalls(g, number);
     for (int n = 1; n <= 27; ++n)
-        if (roomOf(n) == number) furniture(g, n, places::hotspot[size_t(n)], true);
-}
-
-void closeUp(rt::Graphics& g, int number) {
-    if (number < 1 || number > 27) return;
-    closeUpBackdrop(g, {.wall = kWalls[roomOf(number)],
-                        .wallEdge = 0x2A2436,
-                        .stripes = true,
-                        .floorY = 300,
-                        .floorTop = pal::woodLight,
-                        .floorBottom = pal::woodDark,
-                        .rim = 4});
-    furniture(g, number, {150, 60, 500, 280}, false);
-    plaque(g, kSpots[number], 400, 16);
+        if (places::hotspot.spots[n - 1].scene == "page" + std::to_string(number))
+            furniture(g, n, spotFit(n), false);
+    plaque(g, kRooms[number]);
 }
 
 }  // namespace ulvessa::art

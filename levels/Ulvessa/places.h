@@ -6,35 +6,36 @@
 
 namespace ulvessa::places {
 
-// Hotspots btn1 .. btn27 and the page each stands on: four to a row, two rows to a room.
+// Hotspots btn1 .. btn27 and the page each stands on: each box is where its thing is drawn,
+// on the wall, against it or on the floor.
 inline constexpr timeline::HotspotTable<27> hotspot{{
-    {"page1", {70, 62, 140, 120}},    // btn1: the corner with the ladder
-    {"page1", {245, 62, 140, 120}},   // btn2: the shelf
-    {"page1", {420, 62, 140, 120}},   // btn3: the pit
-    {"page1", {595, 62, 140, 120}},   // btn4: the lamp nook
-    {"page1", {120, 206, 150, 124}},  // btn5: the chest
-    {"page1", {325, 206, 150, 124}},  // btn6: the cupboard
-    {"page1", {530, 206, 150, 124}},  // btn7: the dark crate
-    {"page2", {70, 62, 140, 120}},    // btn8: the workbench
-    {"page2", {245, 62, 140, 120}},   // btn9: the big pot
-    {"page2", {420, 62, 140, 120}},   // btn10: the coat hook
-    {"page2", {595, 62, 140, 120}},   // btn11: the table
-    {"page2", {120, 206, 150, 124}},  // btn12: the coffin
-    {"page2", {325, 206, 150, 124}},  // btn13: the woodpile
-    {"page2", {530, 206, 150, 124}},  // btn14: the washing line
-    {"page3", {70, 62, 140, 120}},    // btn15: the jar shelf
-    {"page3", {245, 62, 140, 120}},   // btn16: the hole in the wall
-    {"page3", {420, 62, 140, 120}},   // btn17: the hat stand
-    {"page3", {595, 62, 140, 120}},   // btn18: the rafters
-    {"page3", {120, 206, 150, 124}},  // btn19: the safe
-    {"page3", {325, 206, 150, 124}},  // btn20: the hat box
-    {"page3", {530, 206, 150, 124}},  // btn21: the bone shelf
-    {"page4", {120, 62, 150, 120}},   // btn22: the niche
-    {"page4", {325, 62, 150, 120}},   // btn23: the bat perch
-    {"page4", {530, 62, 150, 120}},   // btn24: the window
-    {"page4", {120, 206, 150, 124}},  // btn25: the wardrobe
-    {"page4", {325, 206, 150, 124}},  // btn26: the altar
-    {"page4", {530, 206, 150, 124}},  // btn27: the cauldron
+    {"page1", {58, 96, 110, 220}},    // btn1: the corner with the ladder
+    {"page1", {196, 64, 170, 100}},   // btn2: the shelf
+    {"page1", {236, 330, 300, 68}},   // btn3: the pit in the floor
+    {"page1", {574, 58, 120, 124}},   // btn4: the lamp nook
+    {"page1", {190, 200, 170, 116}},  // btn5: the chest
+    {"page1", {392, 84, 140, 236}},   // btn6: the cupboard
+    {"page1", {560, 206, 160, 114}},  // btn7: the dark crate
+    {"page2", {60, 180, 200, 140}},   // btn8: the workbench
+    {"page2", {420, 196, 120, 130}},  // btn9: the big pot
+    {"page2", {66, 56, 120, 108}},    // btn10: the coat hook
+    {"page2", {566, 186, 170, 140}},  // btn11: the table
+    {"page2", {250, 332, 320, 66}},   // btn12: the coffin on the floor
+    {"page2", {290, 228, 110, 96}},   // btn13: the woodpile
+    {"page2", {210, 52, 330, 90}},    // btn14: the washing line
+    {"page3", {64, 64, 160, 110}},    // btn15: the jar shelf
+    {"page3", {262, 96, 96, 84}},     // btn16: the hole in the wall
+    {"page3", {612, 70, 100, 252}},   // btn17: the hat stand
+    {"page3", {380, 50, 210, 66}},    // btn18: the rafters
+    {"page3", {76, 200, 150, 122}},   // btn19: the safe
+    {"page3", {262, 226, 130, 98}},   // btn20: the hat box
+    {"page3", {420, 146, 166, 110}},  // btn21: the bone shelf
+    {"page4", {70, 64, 120, 140}},    // btn22: the niche
+    {"page4", {236, 56, 150, 110}},   // btn23: the bat perch
+    {"page4", {430, 52, 150, 140}},   // btn24: the window
+    {"page4", {616, 78, 120, 246}},   // btn25: the wardrobe
+    {"page4", {70, 220, 190, 104}},   // btn26: the altar
+    {"page4", {320, 206, 220, 130}},  // btn27: the cauldron
 }};
 
 }  // namespace ulvessa::places

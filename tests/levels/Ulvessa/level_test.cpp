@@ -1,5 +1,5 @@
 // Ulvessa's own edge cases: the item views always lead back, the boards take their parts in any
-// order, the safe waits for its clue.
+// order, the safe waits for its clue, the rooms show what changed.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -128,6 +128,30 @@ INSTANTIATE_TEST_SUITE_P(Orders, UlvessaLevelOrders,
                          ::testing::Values(std::vector<std::string>{"p1", "p2", "p3"},
                                            std::vector<std::string>{"p3", "p1", "p2"},
                                            std::vector<std::string>{"p2", "p3", "p1"}));
+
+// The cellar shows what has changed on the next visit: a thing taken is gone, the ladder
+// stands in the pit, and the chest opens only with its third pot.
+TEST_F(UlvessaLevel, TheCellarShowsWhatChanged) {
+    auto look = [&](const std::string& what) { return d.clip("look_" + what).currentFrame(); };
+    EXPECT_EQ(look("ladder"), 1);
+    take(d, "btn1", "ladder");
+    EXPECT_EQ(look("ladder"), 2) << "gone from its corner";
+    EXPECT_EQ(look("pitladder"), 1);
+    take(d, "btn2", "p1");
+    d.click("btn3");
+    feed(d, "pit", {"ladder"}, "p2", 1500);
+    d.click("down");
+    EXPECT_EQ(look("pitladder"), 2) << "the ladder stands in the pit";
+    take(d, "btn6", "p3");
+    d.click("btn5");
+    feed(d, "box1", {"p1", "p2"}, "", 0);
+    d.click("down");
+    EXPECT_EQ(look("chestlid"), 1) << "two pots keep it shut";
+    d.click("btn5");
+    feed(d, "box1", {"p3"}, "b1", 600);
+    d.click("down");
+    EXPECT_EQ(look("chestlid"), 2);
+}
 
 // A wrong board or a wrong target takes nothing: the item goes home.
 TEST_F(UlvessaLevel, WrongDropsGoHome) {
