@@ -134,10 +134,11 @@ void coinSocket(int f, rt::Graphics& g) {
 }
 
 void coinBoard(int f, rt::Graphics& g) {
-    box(g, 50, 150, 320, 100, pal::wood, pal::ink, 3, 8);
-    text(g, "Five coins", 210, 132, 16, pal::paper);
+    const rt::Rect& t = places::kCoinTray;
+    box(g, t.x, t.y, t.width, t.height, pal::wood, pal::ink, 3, 8);
+    text(g, "Five coins", t.center().x, t.y - 18, 16, pal::paper);
     if (f == 1) return;
-    box(g, 50, 150, 320, 100, pal::brassLight, 0, 0, 8, 0.3 * phase(f, 2, 15));
+    box(g, t.x, t.y, t.width, t.height, pal::brassLight, 0, 0, 8, 0.3 * phase(f, 2, 15));
     for (const auto& c : places::kCoinSockets) {
         disc(g, c.x, c.y, 24, 0x3B2A1A, pal::ink, 2);
         at(g, c.x, c.y, 1.2, [](rt::Graphics& p) { coin(p); });
@@ -256,7 +257,7 @@ void tileBoard(int f, rt::Graphics& g) {
     const double s = places::kTile, side = 4 * s;
     box(g, o.x - 8, o.y - 8, side + 14, side + 14, pal::woodDark, pal::ink, 3, 6);
     if (f == 1) {
-        text(g, "Click two tiles side by side to swap them", o.x + side / 2, o.y + side + 24, 13,
+        text(g, "Click two neighbours to swap them", o.x + side / 2, o.y + side + 24, 13,
              pal::paper);
         return;
     }
@@ -296,7 +297,10 @@ void toy(int f, rt::Graphics& g) {
               {cx + dx, 330}},
              0xC0392B, pal::ink, 2);
         poly(g,
-             {{cx + dx, 120}, {cx + dx + side * 34, 126}, {cx + dx + side * 34, 170}, {cx + dx, 170}},
+             {{cx + dx, 120},
+              {cx + dx + side * 34, 126},
+              {cx + dx + side * 34, 170},
+              {cx + dx, 170}},
              0xF5D6B4, pal::ink, 2);
         box(g, side < 0 ? cx + dx - 34 : cx + dx, 90, 34, 32, pal::ink);
     }

@@ -104,8 +104,42 @@ void furniture(rt::Graphics& g, const char* caption, const rt::Rect& r, bool cap
         for (int k = 0; k < 3; ++k)
             box(g, x + k * 8, y + h - 20 - k * 18, w - k * 16, 18, pal::woodLight, pal::ink, 1.5,
                 8);
+    } else if (is(caption, "Shelf") || is(caption, "Rack") || is(caption, "Bookshelf")) {
+        box(g, x, y, w, h - 18, pal::woodDark, pal::ink, 2, 3);
+        const int rows = is(caption, "Shelf") ? 2 : 3;
+        const double step = (h - 18) / rows;
+        for (int r = 0; r < rows; ++r) {
+            const double base = y + (r + 1) * step;
+            box(g, x + 4, base - 6, w - 8, 6, pal::woodLight, pal::ink, 1);
+            for (int k = 0; k < 5; ++k) {
+                const double bx = x + 10 + k * (w - 20) / 5;
+                if (is(caption, "Rack"))
+                    line(g, {{bx + 6, base - 8}, {bx + 6, base - step + 10}}, pal::stone, 4);
+                else
+                    box(g, bx, base - step + 12 + (k % 2) * 6, (w - 20) / 5 - 4,
+                        step - 18 - (k % 2) * 6, ballColor(k + r + 1), pal::ink, 1);
+            }
+        }
+    } else if (is(caption, "Crate") || is(caption, "Toy chest") || is(caption, "Tool box")) {
+        const uint32_t body = is(caption, "Tool box") ? pal::red : pal::woodLight;
+        const double top = is(caption, "Tool box") ? y + 20 : y;
+        if (is(caption, "Tool box"))
+            line(g, {{cx - 20, top}, {cx - 20, y + 6}, {cx + 20, y + 6}, {cx + 20, top}}, pal::ink,
+                 4);
+        box(g, x, top, w, y + h - 18 - top, body, pal::ink, 2, 4);
+        if (is(caption, "Crate"))
+            for (int k = 1; k < 4; ++k)
+                line(g, {{x + 4, top + k * (h - 18) / 4}, {x + w - 4, top + k * (h - 18) / 4}},
+                     pal::wood, 3);
+        if (is(caption, "Toy chest")) {
+            box(g, x, top, w, 18, 0xC0392B, pal::ink, 2, 6);
+            rt::Graphics st;
+            star(st, 12, pal::brassLight);
+            artkit::draw::placed(g, st, cx, top + (h - 18) / 2 + 6);
+        }
+        if (is(caption, "Tool box")) box(g, x, top + 10, w, 6, pal::ink, 0, 0, 0, 0.4);
     } else {
-        // Cupboards, cabinets, shelves, chests, crates, racks and boxes: a wooden body with doors.
+        // Cupboards and cabinets: a wooden body with two doors.
         box(g, x, y, w, h - 18, pal::wood, pal::ink, 2, 5);
         box(g, x + 8, y + 8, w / 2 - 12, h - 34, pal::woodDark, pal::ink, 1.5, 3);
         box(g, cx + 4, y + 8, w / 2 - 12, h - 34, pal::woodDark, pal::ink, 1.5, 3);

@@ -129,7 +129,7 @@ const Placed<AssemblyBoard::Row> kBoards[] = {
     {.name = "bmc",
      .frame = frames::iner(9),
      .row = boardRow("c", kCoinSockets, places::kCoinSockets, 5, 16, "allcoin_hitted",
-                     {50, 150, 320, 100}, "chit", art::coinBoard)},
+                     places::kCoinTray, "chit", art::coinBoard)},
 };
 
 // --- iner6: the planks laid together, and the tile board they show the picture for ---

@@ -81,7 +81,7 @@ WheelLock::Row boxLock() {
 WheelLock::Row chestLock() {
     WheelLock::Row row =
         lockRow(4, places::kChestLockX, answers::kChest, {"clue_seen3", "allcoin_hitted"},
-                "puzzlesolved3", 9, art::lock<4, 9, 530>);
+                "puzzlesolved3", 9, art::lock<4, 9, 500>);
     row.inputOn = 0;
     row.consumeOnSolve = {31};
     row.last = {.setFlag = "anim_over2",

@@ -51,7 +51,7 @@ inline const Spot* spotOf(int zoom) {
 
 // The doors in the rooms: main1's to main2, main4's star door to main5, main5's way out.
 inline constexpr rt::Rect kHallDoor{340, 60, 110, 230};
-inline constexpr rt::Rect kStarDoorInRoom{390, 40, 120, 240};
+inline constexpr rt::Rect kStarDoorInRoom{390, 140, 120, 150};
 inline constexpr rt::Rect kExitDoor{490, 50, 130, 240};
 
 // Close-ups: the thing looked at stands around the middle.
@@ -71,7 +71,8 @@ inline constexpr rt::Rect kPlankButton{90, 330, 200, 40};
 
 // The chest's view iner9: the coin board at the left, the chest lock at the right.
 inline constexpr rt::Point kCoinSockets[5] = {
-    {90, 200}, {150, 200}, {210, 200}, {270, 200}, {330, 200}};
-inline constexpr double kChestLockX = 530;
+    {72, 200}, {128, 200}, {184, 200}, {240, 200}, {296, 200}};
+inline constexpr rt::Rect kCoinTray{40, 150, 290, 100};
+inline constexpr double kChestLockX = 500;
 
 }  // namespace lumbrane::places
