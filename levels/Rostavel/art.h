@@ -17,6 +17,10 @@ void label(rt::Graphics& g, const std::string& s, double x, double y, double siz
 
 // --- items: every picture centred on (0, 0), about 60 pixels across ---
 void item(int n, rt::Graphics& g);
+template <int N>
+void itemPicture(rt::Graphics& g) {
+    item(N, g);
+}
 // The pictures the clips share with the bar.
 void knife(rt::Graphics& g);
 void carKey(rt::Graphics& g);

@@ -116,7 +116,7 @@ void rope(int f, rt::Graphics& g) {
         for (int k = 0; k < 5; ++k)
             ellipse(g, 353, 150.0 + k * 16, 34, 8, 0xC8A46A, pal::woodDark, 2);
         line(g, {{385, 170}, {640, 250}}, 0xC8A46A, 7);
-    } else {
+    } else if (cut < 1) {
         for (int k = 0; k < 5; ++k)
             ellipse(g, 353 + 40 * cut, 150.0 + k * 16 + 120 * cut, 34, 8, 0xC8A46A, pal::woodDark,
                     2, 1 - cut);
@@ -147,7 +147,7 @@ void water(int f, rt::Graphics& g) {
     // The piece lies under the water, out of reach of a hand.
     const double lift = phase(f, 20, 38);
     if (f < 20) itemAt(g, 10, 400, 300, 0.9);
-    if (f >= 2) {
+    if (f >= 2 && f < 40) {
         const double dip = f < 20 ? phase(f, 2, 14) : 1 - lift;
         const double tipX = 400, tipY = mix(120, 300, dip);
         line(g, {{tipX + 150, tipY - 90}, {tipX + 10, tipY - 20}}, pal::woodDark, 8);
@@ -178,8 +178,8 @@ void bees(int f, rt::Graphics& g) {
     const double gone = phase(f, 14, 32);
     for (int k = 0; k < 9; ++k) {
         const double a = k * 0.7 + f * 0.4;
-        const double x = 353 + std::cos(a) * (90 + 240 * gone),
-                     y = 180 + std::sin(a * 1.3) * 70 - 200 * gone;
+        const double x = 353 + std::cos(a) * 90 + 420 * gone, y = 180 + std::sin(a * 1.3) * 70;
+        if (gone >= 1) break;  // flown off over the fence
         ellipse(g, x, y, 9, 6, 0xF4D03F, pal::ink, 1.5);
         line(g, {{x - 2, y - 5}, {x - 2, y + 5}}, pal::ink, 2);
         ellipse(g, x + 2, y - 7, 5, 3, pal::white, 0, 0, 0.8);
@@ -209,7 +209,7 @@ void birdCage(int f, rt::Graphics& g) {
     box(g, c.x - 10, c.bottom() - 4, c.width + 20, 12, pal::brass, pal::ink, 1.5);
     // The door on the front and its padlock.
     const double door = phase(f, 24, 40);
-    box(g, 323, 220, 60 * (1 - 0.8 * door), 120, 0, pal::brassLight, 3);
+    box(g, 323, 220, 60 * (1 - 0.8 * door), 120, 0, pal::brassLight, 3, 0, 0);
     const double lockOpen = phase(f, 12, 22);
     if (f < 40) {
         disc(g, 383, 272 + 10 * lockOpen, 12, 0, pal::stoneDark, 4, 0);

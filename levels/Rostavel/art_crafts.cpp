@@ -206,24 +206,24 @@ void wheel(int f, rt::Graphics& g) {
 void bookOpener(int f, rt::Graphics& g) {
     const double open = f >= 24 ? 1 : phase(f, 2, 22);
     // The back cover and the pages stay; the front cover turns over to the left.
-    box(g, 243, 90, 220, 260, 0x4A235A, pal::ink, 2, 6);
-    box(g, 253, 98, 202, 244, pal::paper, pal::ink, 1.5, 3);
+    box(g, 283, 90, 220, 260, 0x4A235A, pal::ink, 2, 6);
+    box(g, 293, 98, 202, 244, pal::paper, pal::ink, 1.5, 3);
     if (f == 1) return;  // the button `mv` is the closed cover
     const double w = 220 * std::abs(1 - 2 * open);
     if (open < 0.5)
-        box(g, 243, 90, w, 260, 0x6C3483, pal::ink, 2, 6);
+        box(g, 283, 90, w, 260, 0x6C3483, pal::ink, 2, 6);
     else
-        box(g, 243 - w, 90, w, 260, 0x6C3483, pal::ink, 2, 6);
+        box(g, 283 - w, 90, w, 260, 0x6C3483, pal::ink, 2, 6);
     if (open >= 1)
         for (int k = 0; k < 6; ++k)
-            line(g, {{263, 120.0 + k * 30}, {360, 120.0 + k * 30}}, pal::stone, 2);
+            line(g, {{303, 120.0 + k * 30}, {400, 120.0 + k * 30}}, pal::stone, 2);
 }
 
 void bookCover(rt::Graphics& g) {
-    box(g, 243, 90, 220, 260, 0x6C3483, pal::ink, 2, 6);
-    box(g, 253, 90, 10, 260, pal::ink, 0, 0, 0, 0.3);
-    box(g, 303, 150, 120, 50, pal::brassLight, pal::ink, 1.5, 4);
-    disc(g, 363, 175, 14, pal::brass, pal::ink, 1.5);
+    box(g, 283, 90, 220, 260, 0x6C3483, pal::ink, 2, 6);
+    box(g, 293, 90, 10, 260, pal::ink, 0, 0, 0, 0.3);
+    box(g, 343, 150, 120, 50, pal::brassLight, pal::ink, 1.5, 4);
+    disc(g, 403, 175, 14, pal::brass, pal::ink, 1.5);
 }
 
 void ending(int f, rt::Graphics& g) {

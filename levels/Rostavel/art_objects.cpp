@@ -219,7 +219,11 @@ void tree(rt::Graphics& g, const rt::Rect& r) {
          8);
     ellipse(g, r.center().x, r.y + r.height * 0.25, r.width * 0.5, r.height * 0.25, 0x3E7B32,
             pal::leafDark, 2);
-    ellipse(g, r.right() - 14, r.y + r.height * 0.31, 10, 7, pal::ink);
+    // The crow on its branch.
+    const double bx = r.right() - 22, by = r.y + r.height * 0.36;
+    ellipse(g, bx, by - 12, 12, 8, 0x222831, pal::ink, 1);
+    disc(g, bx - 10, by - 18, 6, 0x222831, pal::ink, 1);
+    poly(g, {{bx - 15, by - 19}, {bx - 23, by - 17}, {bx - 15, by - 15}}, pal::stoneDark);
 }
 
 void post(rt::Graphics& g, const rt::Rect& r) {

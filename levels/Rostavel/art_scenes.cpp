@@ -12,18 +12,18 @@ namespace {
 
 constexpr double W = 706, H = 440;
 
-void outdoors(rt::Graphics& g, double horizon, uint32_t grass) {
+void outdoors(rt::Graphics& g, double horizon, uint32_t grass, double width = W) {
     g.lineStyle();
     g.beginLinearFill({{0, 0x6FB7E0}, {1, 0xCFE9F5}}, 0, 0, 0, horizon);
-    g.drawRect(0, 0, W, horizon);
+    g.drawRect(0, 0, width, horizon);
     g.endFill();
     ellipse(g, 150, horizon + 10, 260, 60, 0x7FA866);
     ellipse(g, 560, horizon + 16, 300, 70, 0x6E9A58);
     g.lineStyle();
     g.beginLinearFill({{0, grass}, {1, pal::leafDark}}, 0, horizon, 0, H);
-    g.drawRect(0, horizon, W, H - horizon);
+    g.drawRect(0, horizon, width, 480 - horizon);
     g.endFill();
-    ellipse(g, 560, 70, 44, 14, pal::white, 0, 0, 0.8);
+    ellipse(g, 610, 96, 44, 14, pal::white, 0, 0, 0.8);
 }
 
 void indoors(rt::Graphics& g, double floorY) {
@@ -100,12 +100,13 @@ void title(rt::Graphics& g, const std::string& s) {
 }  // namespace
 
 void titleScreen(rt::Graphics& g) {
-    outdoors(g, 260, pal::leaf);
-    box(g, 0, 290, 800, 190, pal::stone);
-    box(g, 0, 360, 800, 6, pal::white, 0, 0, 0, 0.7);
-    object(2, {250, 170, 300, 150}, g);
-    label(g, "Rostavel", 400, 80, 64, pal::brassLight);
-    label(g, "Trade with the animals, find the car key, drive away", 400, 140, 20, pal::white);
+    outdoors(g, 230, pal::leaf, 800);
+    box(g, 0, 250, 800, 230, pal::stone);
+    box(g, 0, 258, 800, 5, pal::white, 0, 0, 0, 0.7);
+    object(2, {300, 150, 200, 100}, g);
+    outlinedText(g, "Rostavel", 400, textTop("Rostavel", 62, 60), 60, pal::brassLight);
+    outlinedText(g, "Trade with the animals, find the car key, drive away", 400,
+                 textTop("Trade", 118, 20), 20);
 }
 
 void helpScreen(rt::Graphics& g) {
@@ -146,9 +147,13 @@ void closeUp(int n, rt::Graphics& g) {
     const int r = roomOf(n);
     if (n == 24) {
         box(g, 0, 0, W, H, 0x2C2C2C);
-        box(g, 40, 30, 626, 150, 0x7FB3D5, pal::ink, 3, 30);
+        box(g, 40, 44, 626, 140, 0x7FB3D5, pal::ink, 3, 30);
+        ellipse(g, 353, 150, 240, 30, pal::leaf, 0, 0, 0.6);  // the yard through the glass
     } else if (r == 3) {
         indoors(g, 330);
+    } else if (n == 13) {
+        box(g, 0, 0, W, H, 0xE8D8B8);  // the house's front wall
+        box(g, 0, 350, W, 90, pal::stone, pal::ink, 1.5);
     } else {
         outdoors(g, n == 6 || n == 12 ? 180 : 230, pal::leaf);
         if (n == 6 || n == 12) lakeWater(g, 200);

@@ -42,6 +42,28 @@ const Placed<PickUpClip::Row> kPickUps[] = {
     pickUp(frames::zoom(20), 20, "cloth_taken1", {353, 210}),
 };
 
+// The rooms show these things, small, where they lie until they are taken.
+const Placed<TakenMirrorClip::Row> kSeen[] = {
+    {.name = "pic7",
+     .frame = frames::main(5),
+     .x = 580,
+     .y = 122,
+     .scale = 0.55,
+     .row = {.flag = "cage_taken1", .art = art::itemPicture<7>}},
+    {.name = "pic11",
+     .frame = frames::main(2),
+     .x = 530,
+     .y = 232,
+     .scale = 0.45,
+     .row = {.flag = "book_taken1", .art = art::itemPicture<11>}},
+    {.name = "pic1",
+     .frame = frames::main(1),
+     .x = 140,
+     .y = 248,
+     .scale = 0.6,
+     .row = {.flag = "stick_taken1", .art = art::itemPicture<1>}},
+};
+
 // The knife leaves the bar once both cuts are made and comes back after the first; the car
 // key the same with its two car uses.
 const MultiUse kKnife{.item = 4, .flags = {"knife_hit1", "knife_hit2"}};
@@ -90,7 +112,7 @@ const Placed<SteppedTarget::Row> kCage{
             .stages = {{.flag = "parrot_hit1", .rest = "a"}, {.flag = "key_hit2"}},
             .inputOff = {3},
             .inputOn = {90},
-            .last = {.rewards = {reward(6, "apple_taken1", 480, 320)}},
+            .last = {.rewards = {reward(6, "apple_taken1", 540, 330)}},
             .art = art::birdCage}};
 
 const Placed<SteppedTarget::Row> kCrafts[] = {
@@ -101,7 +123,7 @@ const Placed<SteppedTarget::Row> kCrafts[] = {
              .stages = {{.flag = "rope_hit1", .rest = "s3"}, {.flag = "magnet_hit2"}},
              .inputOff = {2, 11},
              .inputOn = {9, 19},
-             .last = {.rewards = {reward(22, "magnet_taken2", 353, 310)}},
+             .last = {.rewards = {reward(22, "magnet_taken2", 353, 220)}},
              .art = art::magnetRod}},
     {.name = "stick",
      .frame = frames::iner(4),
@@ -112,7 +134,7 @@ const Placed<SteppedTarget::Row> kCrafts[] = {
                         {.flag = "lighter_hit1"}},
              .inputOff = {2, 20, 54},
              .inputOn = {18, 52, 79},
-             .last = {.rewards = {reward(24, "firestick_taken1", 353, 310)}},
+             .last = {.rewards = {reward(24, "firestick_taken1", 353, 220)}},
              .art = art::fireStick}},
 };
 
@@ -193,8 +215,8 @@ const Placed<ClickOpener::Row> kBook{
             .stages = {{.flag = "open1", .button = "mv", .handler = "mvfunc"}},
             .inputOff = {2},
             .inputOn = {23},
-            .last = {.rewards = {reward(23, "cluepaper_taken2", 420, 200)}},
-            .buttons = {{.name = "mv", .area = {243, 90, 220, 260}, .art = art::bookCover}},
+            .last = {.rewards = {reward(23, "cluepaper_taken2", 460, 200)}},
+            .buttons = {{.name = "mv", .area = {283, 90, 220, 260}, .art = art::bookCover}},
             .art = art::bookOpener}};
 
 // --- holders of the hotspots that stand inside other clips: the boat and the car's window ---
@@ -220,6 +242,7 @@ const Placed<EndingClip::Row> kEnding{
 
 void placeClips(GameMc& game) {
     placeAll<PickUpClip>(game, kPickUps);
+    placeAll<TakenMirrorClip>(game, kSeen);
     placeAll<UseTarget>(game, kTargets);
     place<SteppedTarget>(game, kCage);
     placeAll<SteppedTarget>(game, kCrafts);
