@@ -220,16 +220,13 @@ const Placed<ClickOpener::Row> kBook{
             .art = art::bookOpener}};
 
 // --- holders of the hotspots that stand inside other clips: the boat and the car's window ---
-PartsBoard::Row holder(const char* name, rt::Rect area, Art art) {
-    Hotspot::Row spot{.area = area, .art = art, .always = true};
-    return {.totalFrames = 1,
-            .children = {{.name = name, .make = [spot] { return rt::make<Hotspot>(spot); }}}};
-}
 const Placed<PartsBoard::Row> kHolders[] = {
-    {.name = "boat", .frame = frames::main(5), .row = holder("zoom6", places::kBoat, art::boat)},
+    {.name = "boat",
+     .frame = frames::main(5),
+     .row = hotspotHolder("zoom6", places::kBoat, art::boat)},
     {.name = "window",
      .frame = frames::zoom(2),
-     .row = holder("zoom24", places::kCarWindow, art::carWindow)},
+     .row = hotspotHolder("zoom24", places::kCarWindow, art::carWindow)},
 };
 
 // --- the ending: the car drives off as soon as the exit scene shows it ---

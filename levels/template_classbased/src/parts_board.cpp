@@ -15,4 +15,10 @@ PartsBoard::PartsBoard(const Row& row) : RoleClip(row.totalFrames) {
     if (totalFrames() > 1) addFrameScript(totalFrames(), [this] { stop(); });
 }
 
+PartsBoard::Row hotspotHolder(const std::string& name, rt::Rect area, Art art) {
+    Hotspot::Row spot{.area = area, .art = art, .always = true};
+    return {.totalFrames = 1,
+            .children = {{.name = name, .make = [spot] { return rt::make<Hotspot>(spot); }}}};
+}
+
 }  // namespace classbased

@@ -235,6 +235,20 @@ TEST_F(RostavelLevel, StrongboxWaitsForTheClueAndKeepsItsBag) {
     EXPECT_EQ(p.held(), 1);
 }
 
+// Every room, close-up and the exit scene record where the player is; the exit scene has no
+// way back, and zoom24 leads back to the car it lies in.
+TEST_F(RostavelLevel, ScenesRecordTheirLabelAndTheCarInsideLeadsBackToTheCar) {
+    show("zoom2");
+    p.go("window.zoom24", "zoom24");
+    p.go("downbtn", "zoom2");
+    for (const char* label : {"main3", "main5", "zoom24", "zoom25"}) {
+        show(label);
+        EXPECT_EQ(data().currentlabel, label);
+        EXPECT_EQ(rt::localStore("abcd")->get("labelname").asText(), label);
+    }
+    EXPECT_FALSE(d.exists("gameMc.downbtn")) << "a way back out of the exit scene";
+}
+
 // The book's open flag lives in Data only, and the record's reset clears every flag.
 TEST_F(RostavelLevel, OpenBookIsNeverStoredAndResetClearsEveryFlag) {
     give(11, "book_taken1");

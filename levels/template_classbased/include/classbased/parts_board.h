@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "classbased/controls.h"
 #include "classbased/role_clip.h"
 #include "rt/clip.h"
 
@@ -22,5 +23,9 @@ class PartsBoard : public RoleClip {
     };
     explicit PartsBoard(const Row& row);
 };
+
+// A one-frame board that only holds the hotspot `name` over `area`, drawn by `art`: a way into
+// a close-up or a room that stands inside a clip of its scene.
+PartsBoard::Row hotspotHolder(const std::string& name, rt::Rect area, Art art);
 
 }  // namespace classbased
