@@ -11,7 +11,7 @@ class Player : public classbased_test::Player {
   public:
     explicit Player(rt::testing::Driver& d) : classbased_test::Player(d, "HOLLVAR_SNAPSHOTS") {}
 
-    void walkTo(int n) {
+    void walkTo(int n) override {
         const std::string want = "main" + std::to_string(n);
         for (int guard = 0; guard < 4 && label() != want; ++guard) {
             const std::string here = label();
@@ -27,23 +27,10 @@ class Player : public classbased_test::Player {
         ASSERT_EQ(label(), want);
     }
 
-    // Opens close-up `zoom<n>` from its room, does `body`, and steps back to the room.
-    template <class F>
-    void visit(int room, int n, F body) {
-        walkTo(room);
+    // zoom23 opens from the attic's hatch.
+    std::string zoomSpot(int n) override {
         const std::string zoom = "zoom" + std::to_string(n);
-        go(n == 23 ? "attic." + zoom : zoom, zoom);
-        body();
-        if (label() == zoom) go("downbtn", "main" + std::to_string(room));
-    }
-
-    // Opens an item's view, does `body`, and closes it again.
-    template <class F>
-    void look(int item, const std::string& view, F body) {
-        const std::string back = label();
-        examine(item, view);
-        body();
-        go("closeBtn", back);
+        return n == 23 ? "attic." + zoom : zoom;
     }
 
     // Turns a lock's wheels from their first value to `code`, one click a step.

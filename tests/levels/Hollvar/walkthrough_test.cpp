@@ -56,15 +56,7 @@ class HollvarWalkthrough : public ::testing::Test {
 };
 
 TEST_F(HollvarWalkthrough, FromStartToCongAndPlayAgain) {
-    ASSERT_EQ(p.label(), "start");
-    p.snapshot("start");
-    p.click("instbtn");
-    ASSERT_EQ(p.label(), "inst");
-    p.snapshot("inst");
-    p.click("backbtn");
-    d.click("gameMc.playbtn");
-    d.advance(300);
-    ASSERT_EQ(p.label(), "main1");
+    ASSERT_NO_FATAL_FAILURE(p.throughTitle());
     p.snapshot("main1");
     gatherRooms();
     paintFigures();
@@ -151,14 +143,7 @@ TEST_F(HollvarWalkthrough, FromStartToCongAndPlayAgain) {
     p.go("zoom26", "zoom26");
     std::string from = p.slotPath(20);
     d.drag(from, "gameMc.CHit.f");
-    int seconds = 0;
-    for (int t = 0; t < 200 && p.label() != "cong"; ++t) {
-        seconds = classbased_test::secondsOf(p.text("timeText"));
-        d.advance(100);
-    }
-    ASSERT_EQ(p.label(), "cong");
-    p.snapshot("cong");
-    EXPECT_EQ(p.text("score"), std::to_string(classbased_test::scoreFor(seconds)));
+    ASSERT_NO_FATAL_FAILURE(p.playToScore("main3"));
 
     p.playAgain();
     EXPECT_EQ(p.held(), 0);

@@ -26,16 +26,7 @@ class IlvanorWalkthrough : public ::testing::Test {
 };
 
 TEST_F(IlvanorWalkthrough, FromStartToCongAndPlayAgain) {
-    ASSERT_EQ(p.label(), "start");
-    snap("start");
-    p.click("instbtn");
-    ASSERT_EQ(p.label(), "inst");
-    snap("inst");
-    p.click("backbtn");
-    ASSERT_EQ(p.label(), "start");
-    d.click("gameMc.playbtn");
-    d.advance(300);
-    ASSERT_EQ(p.label(), "main1");
+    ASSERT_NO_FATAL_FAILURE(p.throughTitle());
     snap("main1");
 
     ASSERT_NO_FATAL_FAILURE(p.collectRooms());
@@ -137,21 +128,9 @@ TEST_F(IlvanorWalkthrough, FromStartToCongAndPlayAgain) {
     snap("zoom17");
     p.use(20, "Hhit.f");
     ASSERT_EQ(d.clip("gameMc.Hhit").currentLabel(), "a");
-    std::string clock = p.text("timeText");
     d.drag(p.slotPath(p.slotOf(2) ? 2 : 3), "gameMc.Hhit.f");
-    for (int t = 0; t < 200 && p.label() != "cong"; ++t) {
-        if (!p.text("timeText").empty()) clock = p.text("timeText");
-        if (p.label() == "zoom18" && t % 20 == 0) snap("zoom18");
-        d.advance(100);
-    }
-    ASSERT_EQ(p.label(), "cong");
-    snap("cong");
+    ASSERT_NO_FATAL_FAILURE(p.playToScore("zoom18"));
     EXPECT_TRUE(p.scrolled()) << "the walk should have needed the scrollbar";
-
-    int seconds = classbased_test::secondsOf(clock);
-    ASSERT_GT(seconds, 0);
-    EXPECT_EQ(p.text("score"), std::to_string(classbased_test::scoreFor(seconds)));
-    EXPECT_TRUE(rt::localStore("abcd")->values().empty());
     EXPECT_FALSE(d.traced("unknown flag"));
     EXPECT_FALSE(d.traced("unknown label"));
     EXPECT_FALSE(d.traced("undeclared"));

@@ -12,7 +12,7 @@ class Player : public classbased_test::Player {
     explicit Player(rt::testing::Driver& d) : classbased_test::Player(d, "JORRANT_SNAPSHOTS") {}
 
     // main2 lies behind main1's blue door and main3 beyond main2; main4 behind the red door.
-    void walkTo(int n) {
+    void walkTo(int n) override {
         const std::string want = "main" + std::to_string(n);
         for (int guard = 0; guard < 4 && label() != want; ++guard) {
             const std::string here = label();
@@ -29,25 +29,6 @@ class Player : public classbased_test::Player {
             }
         }
         ASSERT_EQ(label(), want);
-    }
-
-    // Opens close-up `zoom<n>` from its room, does `body`, and steps back to the room.
-    template <class F>
-    void visit(int room, int n, F body) {
-        walkTo(room);
-        go("zoom" + std::to_string(n), "zoom" + std::to_string(n));
-        body();
-        if (label() == "zoom" + std::to_string(n)) go("downbtn", "main" + std::to_string(room));
-    }
-
-    // Opens an item's view, does `body`, and closes it again.
-    template <class F>
-    void look(int item, const std::string& view, F body) {
-        std::string back = label();
-        examine(item, view);
-        body();
-        click("closeBtn");
-        ASSERT_EQ(label(), back);
     }
 };
 

@@ -30,15 +30,7 @@ std::string dialCode() {
 }
 
 TEST_F(JorrantWalkthrough, FromStartToCongAndPlayAgain) {
-    ASSERT_EQ(p.label(), "start");
-    p.snapshot("start");
-    p.click("instbtn");
-    ASSERT_EQ(p.label(), "inst");
-    p.snapshot("inst");
-    p.click("backbtn");
-    d.click("gameMc.playbtn");
-    d.advance(300);
-    ASSERT_EQ(p.label(), "main1");
+    ASSERT_NO_FATAL_FAILURE(p.throughTitle());
     p.snapshot("main1");
 
     // The court: stone, knife, apple and the bare broom stick.
@@ -145,16 +137,7 @@ TEST_F(JorrantWalkthrough, FromStartToCongAndPlayAgain) {
     p.walkTo(1);
     p.go("zoom1", "zoom1");
     d.drag(p.slotPath(24), "gameMc.boy");
-    int seconds = 0;
-    for (int t = 0; t < 300 && p.label() != "cong"; ++t) {
-        seconds = classbased_test::secondsOf(p.text("timeText"));
-        if (t == 20) p.snapshot("main1-ending");
-        d.advance(100);
-    }
-    ASSERT_EQ(p.label(), "cong");
-    p.snapshot("cong");
-    EXPECT_EQ(p.text("score"), std::to_string(classbased_test::scoreFor(seconds)));
-    EXPECT_FALSE(rt::localStore("abcd")->has("saved"));
+    ASSERT_NO_FATAL_FAILURE(p.playToScore("main1", 30000));
 
     p.playAgain();
     EXPECT_EQ(p.held(), 0);

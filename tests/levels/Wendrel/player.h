@@ -12,7 +12,7 @@ class Player : public classbased_test::Player {
     explicit Player(rt::testing::Driver& d) : classbased_test::Player(d, "WENDREL_SNAPSHOTS") {}
 
     // The rooms: main1 and main2 side by side, main3 behind main2's door.
-    void walkTo(int n) {
+    void walkTo(int n) override {
         const std::string want = "main" + std::to_string(n);
         for (int guard = 0; guard < 3 && label() != want; ++guard) {
             const std::string here = label();
@@ -23,15 +23,6 @@ class Player : public classbased_test::Player {
                 click("main2");
         }
         ASSERT_EQ(label(), want);
-    }
-
-    // Opens close-up `zoom<n>` from its room, does `body`, and steps back to the room.
-    template <class F>
-    void visit(int room, int n, F body) {
-        walkTo(room);
-        go("zoom" + std::to_string(n), "zoom" + std::to_string(n));
-        body();
-        if (label() == "zoom" + std::to_string(n)) go("downbtn", "main" + std::to_string(room));
     }
 
     // Clicks a puzzle's control `times` times, letting each move finish.

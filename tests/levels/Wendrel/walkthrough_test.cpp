@@ -88,15 +88,7 @@ class WendrelWalkthrough : public ::testing::Test {
 };
 
 TEST_F(WendrelWalkthrough, FromStartToCongAndPlayAgain) {
-    ASSERT_EQ(p.label(), "start");
-    p.snapshot("start");
-    p.click("instbtn");
-    ASSERT_EQ(p.label(), "inst");
-    p.snapshot("inst");
-    p.click("backbtn");
-    d.click("gameMc.playbtn");
-    d.advance(300);
-    ASSERT_EQ(p.label(), "main1");
+    ASSERT_NO_FATAL_FAILURE(p.throughTitle());
     p.snapshot("main1");
     gatherRooms();
     solveSidePuzzles();
@@ -146,15 +138,7 @@ TEST_F(WendrelWalkthrough, FromStartToCongAndPlayAgain) {
     d.advance(500);
     ASSERT_EQ(p.label(), "zoom1");
     // Phase 4 plays and ends the level; the clock stops with it.
-    int seconds = 0;
-    for (int t = 0; t < 200 && p.label() != "cong"; ++t) {
-        seconds = classbased_test::secondsOf(p.text("timeText"));
-        d.advance(100);
-    }
-    ASSERT_EQ(p.label(), "cong");
-    p.snapshot("cong");
-    EXPECT_EQ(p.text("score"), std::to_string(classbased_test::scoreFor(seconds)));
-    EXPECT_FALSE(rt::localStore("abcd")->has("saved"));
+    ASSERT_NO_FATAL_FAILURE(p.playToScore("zoom1"));
 
     p.playAgain();
     EXPECT_EQ(p.held(), 0);

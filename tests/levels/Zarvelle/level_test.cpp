@@ -104,7 +104,7 @@ TEST_F(ZarvelleLevel, ASteppedTargetRefusesAnItemOutOfTurn) {
         SCOPED_TRACE(c.item);
         if (p.slotOf(c.opened) == 0) give(c.opened, c.openedFlag);
         give(c.item, c.itemFlag);
-        p.inView(c.opened, c.view, [&] {
+        p.look(c.opened, "iner" + std::to_string(c.view), [&] {
             p.use(c.item, c.target);
             EXPECT_EQ(d.clip(std::string("gameMc.") + c.target).currentLabel(), "s1");
             EXPECT_NE(p.slotOf(c.item), 0) << "it went back to the bar";
@@ -118,7 +118,7 @@ TEST_F(ZarvelleLevel, AfterTheClothEitherStoneTakesTheSecondStep) {
     give(23, "stick_taken1");
     give(19, "cloth_taken1");
     give(22, "stone_taken2");
-    p.inView(23, 5, [&] {
+    p.look(23, "iner5", [&] {
         p.use(19, "stick");
         p.use(22, "stick");
         EXPECT_TRUE(data().flag("stone_hit1"));

@@ -13,7 +13,7 @@ class Player : public classbased_test::Player {
 
     // Every room of the ring has arrows to both others; the crypt is entered through zoom5's
     // open door and left by its arrow to the yard.
-    void walkTo(int n) {
+    void walkTo(int n) override {
         const std::string want = "main" + std::to_string(n);
         if (label() == want) return;
         ASSERT_EQ(label().rfind("main", 0), 0u) << "not in a room: " << label();
@@ -26,23 +26,6 @@ class Player : public classbased_test::Player {
             click(want);
         }
         ASSERT_EQ(label(), want);
-    }
-
-    template <class F>
-    void visit(int room, int n, F body) {
-        walkTo(room);
-        go("zoom" + std::to_string(n), "zoom" + std::to_string(n));
-        body();
-        go("downbtn", "main" + std::to_string(room));
-    }
-
-    // Looks at an item in its view, does `body`, and closes the view again.
-    template <class F>
-    void inView(int item, int view, F body) {
-        const std::string back = label();
-        examine(item, "iner" + std::to_string(view));
-        body();
-        go("closeBtn", back);
     }
 };
 

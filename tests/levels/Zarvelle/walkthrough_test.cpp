@@ -38,7 +38,7 @@ class ZarvelleWalkthrough : public ::testing::Test {
         });
         pick(1, 10, 3);
         pick(1, 21, 4);
-        p.inView(2, 1, [&] {
+        p.look(2, "iner1", [&] {
             p.use(3, "box");
             p.use(4, "box");
             d.advance(400);
@@ -71,7 +71,7 @@ class ZarvelleWalkthrough : public ::testing::Test {
             p.click("cupboard.mv");
             p.take("cupboard.ob");
         });
-        p.inView(15, 2, [&] {
+        p.look(15, "iner2", [&] {
             p.use(13, "box");
             p.take("box.ob");
         });
@@ -112,16 +112,7 @@ class ZarvelleWalkthrough : public ::testing::Test {
 };
 
 TEST_F(ZarvelleWalkthrough, FromStartToCongAndPlayAgain) {
-    ASSERT_EQ(p.label(), "start");
-    p.snapshot("start");
-    p.click("instbtn");
-    ASSERT_EQ(p.label(), "inst");
-    p.snapshot("inst");
-    p.click("backbtn");
-    ASSERT_EQ(p.label(), "start");
-    d.click("gameMc.playbtn");
-    d.advance(300);
-    ASSERT_EQ(p.label(), "main1");
+    ASSERT_NO_FATAL_FAILURE(p.throughTitle());
     for (int n : {1, 3, 4}) {
         p.walkTo(n);
         p.snapshot("main" + std::to_string(n));
@@ -133,7 +124,7 @@ TEST_F(ZarvelleWalkthrough, FromStartToCongAndPlayAgain) {
     p.snapshot("main2");
 
     // Eye part 1 completes the eye; the face board takes the ear, the mouth and the eye.
-    p.inView(16, 3, [&] {
+    p.look(16, "iner3", [&] {
         p.use(11, "box");
         p.take("box.ob");
     });
@@ -144,17 +135,17 @@ TEST_F(ZarvelleWalkthrough, FromStartToCongAndPlayAgain) {
         p.settle();
         p.take("box.ob");
     });
-    p.inView(18, 4, [&] {
+    p.look(18, "iner4", [&] {
         p.use(8, "pumpkin");
         p.take("pumpkin.ob");
     });
-    p.inView(23, 5, [&] {
+    p.look(23, "iner5", [&] {
         EXPECT_TRUE(
             level_test::showsAnswer(d.get("gameMc.stick"), steps(zarvelle::answers::kStickSteps)));
         for (int item : {19, 22, 21}) p.use(item, "stick");
         p.take("stick.ob");
     });
-    p.inView(28, 6, [&] {
+    p.look(28, "iner6", [&] {
         EXPECT_TRUE(
             level_test::showsAnswer(d.get("gameMc.box"), steps(zarvelle::answers::kBoxSteps)));
         for (int item : zarvelle::answers::kBoxItems) p.use(item, "box");
@@ -166,16 +157,7 @@ TEST_F(ZarvelleWalkthrough, FromStartToCongAndPlayAgain) {
     p.walkTo(3);
     p.go("zoom26", "zoom26");
     d.drag(p.slotPath(30), "gameMc.door");
-    int seconds = 0;
-    for (int t = 0; t < 200 && p.label() != "cong"; ++t) {
-        if (p.label() == "main3") p.snapshot("main3-ending");
-        seconds = classbased_test::secondsOf(p.text("timeText"));
-        d.advance(100);
-    }
-    ASSERT_EQ(p.label(), "cong");
-    p.snapshot("cong");
-    EXPECT_EQ(p.text("score"), std::to_string(classbased_test::scoreFor(seconds)));
-    EXPECT_FALSE(rt::localStore("abcd")->has("saved"));
+    ASSERT_NO_FATAL_FAILURE(p.playToScore("main3"));
 
     p.playAgain();
     EXPECT_EQ(p.held(), 0);

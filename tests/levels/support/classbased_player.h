@@ -70,8 +70,10 @@ class Player {
             d_.snapshot(std::string(dir) + "/" + name + ".png");
     }
 
-    // Walks the ring of rooms to main<n>.
-    void walkTo(int n) {
+    virtual ~Player() = default;
+
+    // Walks the ring of rooms to main<n>; a level whose rooms lie otherwise walks its own way.
+    virtual void walkTo(int n) {
         for (int guard = 0; guard < rooms_ && label() != "main" + std::to_string(n); ++guard) {
             std::string here = label();
             ASSERT_EQ(here.rfind("main", 0), 0u) << "not in a room: " << here;
@@ -81,13 +83,27 @@ class Player {
         ASSERT_EQ(label(), "main" + std::to_string(n));
     }
 
-    // Opens close-up `zoom<n>` from its room, does `body`, and steps back.
+    // The spot in its room that opens close-up zoom<n>.
+    virtual std::string zoomSpot(int n) { return "zoom" + std::to_string(n); }
+
+    // Opens close-up `zoom<n>` from its room, does `body`, and steps back to the room unless
+    // `body` has left the close-up.
     template <class F>
     void visit(int room, int n, F body) {
         walkTo(room);
-        go("zoom" + std::to_string(n), "zoom" + std::to_string(n));
+        const std::string zoom = "zoom" + std::to_string(n);
+        go(zoomSpot(n), zoom);
         body();
-        go("downbtn", "main" + std::to_string(room));
+        if (label() == zoom) go("downbtn", "main" + std::to_string(room));
+    }
+
+    // Opens an item's view, does `body`, and closes it again.
+    template <class F>
+    void look(int item, const std::string& view, F body) {
+        const std::string back = label();
+        examine(item, view);
+        body();
+        go("closeBtn", back);
     }
 
     // Picks up a picture offered by a clip: it flies into the bar.
@@ -209,11 +225,11 @@ class Player {
     }
 
     // After the last use: the ending runs (its frames on `exitLabel` saved every second) into
-    // the score screen, which shows the score of the seconds the clock last showed, with the
-    // store emptied.
-    void playToScore(const std::string& exitLabel) {
+    // the score screen within `maxMs`, which shows the score of the seconds the clock last
+    // showed, with the store emptied.
+    void playToScore(const std::string& exitLabel, double maxMs = 20000) {
         std::string clock = text("timeText");
-        for (int t = 0; t < 200 && label() != "cong"; ++t) {
+        for (int t = 0; t < maxMs / 100 && label() != "cong"; ++t) {
             if (!text("timeText").empty()) clock = text("timeText");
             if (label() == exitLabel && t % 10 == 0) snapshot(exitLabel + "-" + std::to_string(t));
             d_.advance(100);
