@@ -94,11 +94,8 @@ void placePickUps(GameMc& game) {
 
 void buildScenes(GameMc& game) {
     using namespace frames;
-    game.placeArt(1, 10, drawn(art::titleScreen));
-    game.placeArt(11, 20, drawn(art::helpScreen));
-    game.placeArt(21, 21, drawn([](rt::Graphics& g) { art::room(1, g); }));
-    for (int n = 1; n <= 4; ++n)
-        game.placeArt(main(n), main(n), drawn([n](rt::Graphics& g) { art::room(n, g); }));
+    placeTitleAndHelp(game, art::titleScreen, art::helpScreen, art::room);
+    placeNumbered(game, main, 4, art::room);
     placeExit(game);
     placeArrow(game, main(1), "main2", Dir::Right);
     placeArrow(game, main(2), "main1", Dir::Left);
@@ -110,10 +107,8 @@ void buildScenes(GameMc& game) {
     place<PartsBoard>(game, kAttic);
     placeAll<TakenMirrorClip>(game, kPictures);
 
-    for (int n = 1; n <= 26; ++n)
-        game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
-    for (int n = 1; n <= 8; ++n)
-        game.placeArt(iner(n), iner(n), drawn([n](rt::Graphics& g) { art::view(n, g); }));
+    placeNumbered(game, zoom, 26, art::closeUp);
+    placeNumbered(game, iner, 8, art::view);
     game.placeArt(cong, cong, drawn(art::endScreen));
 
     placePickUps(game);

@@ -63,12 +63,10 @@ void buildScenes(GameMc& game) {
                 }});
     placeAll<Hotspot>(game, kGateSpots);
 
-    for (int n = 1; n <= 17; ++n)
-        game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
+    placeNumbered(game, zoom, 17, art::closeUp);
     for (int f = 43; f <= 46; ++f)
         game.placeArt(f, f, drawn([f](rt::Graphics& g) { art::spareView(f - 42, g); }));
-    for (int n = 1; n <= 8; ++n)
-        game.placeArt(iner(n), iner(n), drawn([n](rt::Graphics& g) { art::view(n, g); }));
+    placeNumbered(game, iner, 8, art::view);
     game.placeArt(zoom18, zoom18, drawn(art::exitScene));
     game.placeArt(cong, cong, drawn(art::endScreen));
 

@@ -15,11 +15,8 @@ using artkit::draw::drawn;
 
 void buildScenes(GameMc& game) {
     using namespace frames;
-    game.placeArt(1, 10, drawn(art::titleScreen));
-    game.placeArt(11, 20, drawn(art::helpScreen));
-    game.placeArt(21, 21, drawn([](rt::Graphics& g) { art::room(1, g); }));
-    for (int n = 1; n <= 4; ++n)
-        game.placeArt(main(n), main(n), drawn([n](rt::Graphics& g) { art::room(n, g); }));
+    placeTitleAndHelp(game, art::titleScreen, art::helpScreen, art::room);
+    placeNumbered(game, main, 4, art::room);
     // main2 and main4 open from main1's doors; main3 lies beyond main2.
     placeArrow(game, main(2), "main1", Dir::Left);
     placeArrow(game, main(2), "main3", Dir::Right);
@@ -27,10 +24,8 @@ void buildScenes(GameMc& game) {
     placeArrow(game, main(4), "main1", Dir::Left);
     placeRoomSpots(game, places::kSpots, main);
 
-    for (int n = 1; n <= 21; ++n)
-        game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
-    for (int n = 1; n <= 6; ++n)
-        game.placeArt(iner(n), iner(n), drawn([n](rt::Graphics& g) { art::view(n, g); }));
+    placeNumbered(game, zoom, 21, art::closeUp);
+    placeNumbered(game, iner, 6, art::view);
     game.placeArt(cong, cong, drawn(art::endScreen));
 
     placeClips(game);

@@ -17,9 +17,7 @@ namespace {}  // namespace
 
 void buildScenes(GameMc& game) {
     using namespace frames;
-    game.placeArt(1, 10, drawn(art::titleScreen));
-    game.placeArt(11, 20, drawn(art::helpScreen));
-    game.placeArt(21, 21, drawn([](rt::Graphics& g) { art::room(1, g); }));
+    placeTitleAndHelp(game, art::titleScreen, art::helpScreen, art::room);
 
     // The rooms, one after the other in a ring.
     for (int n = 1; n <= 4; ++n) {
@@ -29,10 +27,8 @@ void buildScenes(GameMc& game) {
     }
     placeRoomSpots(game, places::kSpots, main);
 
-    for (int n = 1; n <= 24; ++n)
-        game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
-    for (int n = 1; n <= 8; ++n)
-        game.placeArt(iner(n), iner(n), drawn([n](rt::Graphics& g) { art::view(n, g); }));
+    placeNumbered(game, zoom, 24, art::closeUp);
+    placeNumbered(game, iner, 8, art::view);
     game.placeArt(zoom25, zoom25, drawn(art::exitScene));
     game.placeArt(cong, cong, drawn(art::endScreen));
 

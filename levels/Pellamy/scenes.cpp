@@ -23,9 +23,7 @@ rt::DisplayObjectPtr hotspot(const rt::Rect& area) {
 
 void buildScenes(GameMc& game) {
     using namespace frames;
-    game.placeArt(1, 10, drawn(art::titleScreen));
-    game.placeArt(11, 20, drawn(art::helpScreen));
-    game.placeArt(21, 21, drawn([](rt::Graphics& g) { art::room(1, g); }));
+    placeTitleAndHelp(game, art::titleScreen, art::helpScreen, art::room);
 
     // The rooms, one after the other in a ring.
     for (int n = 1; n <= kRooms; ++n) {
@@ -55,10 +53,8 @@ void buildScenes(GameMc& game) {
                     }});
     }
 
-    for (int n = 1; n <= 25; ++n)
-        game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
-    for (int n = 1; n <= 7; ++n)
-        game.placeArt(iner(n), iner(n), drawn([n](rt::Graphics& g) { art::view(n, g); }));
+    placeNumbered(game, zoom, 25, art::closeUp);
+    placeNumbered(game, iner, 7, art::view);
     game.placeArt(zoom26, zoom26, drawn(art::exitScene));
     game.placeArt(cong, cong, drawn(art::endScreen));
 

@@ -65,11 +65,8 @@ const std::vector<Placed<TakenMirrorClip::Row>> kRoomCopies = copies();
 
 void buildScenes(GameMc& game) {
     using namespace frames;
-    game.placeArt(1, 10, drawn(art::titleScreen));
-    game.placeArt(11, 20, drawn(art::helpScreen));
-    game.placeArt(21, 21, drawn([](rt::Graphics& g) { art::room(1, g); }));
-    for (int n = 1; n <= 3; ++n)
-        game.placeArt(main(n), main(n), drawn([n](rt::Graphics& g) { art::room(n, g); }));
+    placeTitleAndHelp(game, art::titleScreen, art::helpScreen, art::room);
+    placeNumbered(game, main, 3, art::room);
     placeArrow(game, main(1), "main2", Dir::Right);
     placeArrow(game, main(2), "main1", Dir::Left);
     placeArrow(game, main(3), "main2", Dir::Left);
@@ -77,8 +74,7 @@ void buildScenes(GameMc& game) {
     placeRoomSpots(game, places::kSpots, main);
     placeAll<TakenMirrorClip>(game, kRoomCopies);
 
-    for (int n = 1; n <= 28; ++n)
-        game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
+    placeNumbered(game, zoom, 28, art::closeUp);
     // The controller's own pick-ups, armed by their close-ups' scripts.
     for (const auto& row : rules().closeUps)
         for (const auto& p : row.pickUps) {

@@ -1,6 +1,7 @@
 #pragma once
 // Placing a level's clips on gameMc's timeline, one frame each.
 #include <string>
+#include <utility>
 
 #include "classbased/controls.h"
 #include "classbased/game_mc.h"
@@ -8,6 +9,7 @@
 #include "classbased/roles.h"
 #include "rt/display_object.h"
 #include "rt/geom.h"
+#include "rt/graphics.h"
 
 namespace classbased {
 
@@ -38,6 +40,30 @@ void place(GameMc& game, const Placed<Row>& placed) {
                         return clip;
                     }},
                factsOf(placed.row));
+}
+
+using NumberedArt = void (*)(int n, rt::Graphics& g);
+
+// The title screen on frames 1-10, the help screen on 11-20, and room 1 on frame 21, the game's
+// first frame before it goes on to main1.
+inline void placeTitleAndHelp(GameMc& game, void (*title)(rt::Graphics&),
+                              void (*help)(rt::Graphics&), NumberedArt room) {
+    rt::Graphics t, h, r;
+    title(t);
+    help(h);
+    room(1, r);
+    game.placeArt(1, 10, std::move(t));
+    game.placeArt(11, 20, std::move(h));
+    game.placeArt(21, 21, std::move(r));
+}
+
+// Drawing n of `art` on frame `frameOf(n)`, for n from 1 to `count`: rooms, close-ups or views.
+inline void placeNumbered(GameMc& game, int (*frameOf)(int), int count, NumberedArt art) {
+    for (int n = 1; n <= count; ++n) {
+        rt::Graphics g;
+        art(n, g);
+        game.placeArt(frameOf(n), frameOf(n), std::move(g));
+    }
 }
 
 // Every row of a table, each as a clip of role T.
