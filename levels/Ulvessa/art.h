@@ -41,6 +41,13 @@ void cellarThing(rt::Graphics& g, int n, const Fit& f, bool near);
 void workroomThing(rt::Graphics& g, int n, const Fit& f, bool near);
 void atticThing(rt::Graphics& g, int n, const Fit& f, bool near);
 void hallThing(rt::Graphics& g, int n, const Fit& f, bool near);
+// What changes on hot spot n, fitted to `f` as its thing is: a lid shut or open, a pot whole
+// or broken; nothing where n changes nothing. The rooms and the clips' last frames share it.
+void change(rt::Graphics& g, int n, const Fit& f, bool after);
+void cellarChange(rt::Graphics& g, int n, const Fit& f, bool after);
+void workroomChange(rt::Graphics& g, int n, const Fit& f, bool after);
+void atticChange(rt::Graphics& g, int n, const Fit& f, bool after);
+void hallChange(rt::Graphics& g, int n, const Fit& f, bool after);
 // Hot spot n's box in its room, as a fit.
 Fit spotFit(int n);
 
@@ -68,6 +75,8 @@ timeline::Drawing offered(const std::string& name);
 // --- animations of the scene clips, centred on the origin ---
 timeline::Animation useTarget(const std::string& kind, int finalFrame);  // pit, box2, pot, ...
 timeline::Animation partBoard(const std::string& kind, int finalFrame);  // box1, coffin, ...
+// Where a three-part board's parts stand: the height of its hollows below the clip's middle.
+double partRow(const std::string& board);
 timeline::Animation bag(int finalFrame);
 timeline::Animation safe(int finalFrame);
 // The paper clue's face, with the safe's code.

@@ -2,6 +2,7 @@
 #include <artkit/palette.h>
 
 #include "art.h"
+#include "places.h"
 
 namespace ulvessa::art {
 
@@ -15,52 +16,6 @@ void slot(rt::Graphics& g, double x, double y) {
     dashedRect(g, {x - 36, y - 36, 72, 72}, 10, pal::paper, 2);
 }
 
-void pit(rt::Graphics& g, double t) {
-    ellipse(g, 0, 40, 170, 60, 0x1B1410, pal::stoneDark, 6);
-    ellipse(g, 0, 50, 130, 38, 0x000000, 0, 0, 0.6);
-    if (t > 0) {  // the ladder goes down into the pit
-        double y = -120 + 130 * t;
-        line(g, {{-22, y}, {-22, y + 110}}, pal::woodLight, 6);
-        line(g, {{22, y}, {22, y + 110}}, pal::woodLight, 6);
-        for (int k = 0; k < 4; ++k)
-            line(g, {{-22, y + 20 + 24 * k}, {22, y + 20 + 24 * k}}, pal::woodLight, 4);
-    }
-}
-
-void crate(rt::Graphics& g, double t) {
-    box(g, -130, -40, 260, 140, 0x3B2A1A, pal::ink, 3, 6);
-    for (int k = 0; k < 3; ++k) line(g, {{-130, -5.0 + 40 * k}, {130, -5.0 + 40 * k}}, pal::ink, 2);
-    // the torch's light inside; the lid lifts away
-    if (t > 0) box(g, -120, -30, 240, 120, 0xFFE08A, 0, 0, 4, 0.6 * t);
-    double lift = 70 * t;
-    box(g, -140, -60 - lift, 280, 24, pal::wood, pal::ink, 3, 4);
-}
-
-void bigPot(rt::Graphics& g, double t) {
-    const double split = 60 * t;
-    ellipse(g, -split, 30, 120 - 20 * t, 100, 0x8E4A24, pal::ink, 3);
-    if (t > 0) ellipse(g, split, 30, 100, 100, 0x8E4A24, pal::ink, 3);
-    if (t > 0.3) line(g, {{0, -70}, {-10, -20}, {8, 20}, {-4, 80}}, pal::ink, 3);
-    box(g, -60 - split, -90, 120, 24, 0x8E4A24, pal::ink, 3, 6);
-}
-
-void table(rt::Graphics& g, double t) {
-    box(g, -170, -50, 340, 26, pal::wood, pal::ink, 3, 4);
-    box(g, -160, -24, 20, 140, pal::woodDark, pal::ink, 2);
-    box(g, 140, -24, 20, 140, pal::woodDark, pal::ink, 2);
-    // the drawer slides out once the key turns
-    const double out = 50 * t;
-    box(g, -80, -24 + out, 160, 50, pal::woodLight, pal::ink, 3, 3);
-    disc(g, 0, 0 + out, 6, pal::brass, pal::ink, 1.5);
-    if (t == 0) box(g, -3, -6, 6, 10, pal::ink);
-}
-
-void hole(rt::Graphics& g, double t) {
-    box(g, -150, -110, 300, 230, pal::stone, pal::stoneDark, 4, 8);
-    ellipse(g, 0, 0, 40 + 40 * t, 30 + 30 * t, 0x1B1410, pal::ink, 3);
-    if (t > 0 && t < 1) line(g, {{0, -110}, {0, -110 + 120 * t}}, 0xD35400, 5);
-}
-
 void gumLump(rt::Graphics& g, double t) {
     // the oil softens the gum until what it held comes free
     ellipse(g, 0, 20, 150 + 40 * t, 90 - 40 * t, 0xF06BA8, pal::ink, 3);
@@ -68,40 +23,105 @@ void gumLump(rt::Graphics& g, double t) {
     if (t > 0) ellipse(g, 60, -30, 30, 14, 0xE6B422, 0, 0, 0.7);
 }
 
-void chest(rt::Graphics& g, double t, uint32_t c) {
-    box(g, -190, -60, 380, 150, c, pal::ink, 3, 8);
-    box(g, -200, -90 - 60 * t, 400, 34, c, pal::ink, 3, 8);
-    if (t > 0) box(g, -180, -50, 360, 40, 0xFFE08A, 0, 0, 4, 0.5 * t);
+// Hot spot n's thing fitted `width` wide about the clip's origin, its middle `dy` below it;
+// `tall` gives another height than the room's box has.
+Fit nearFit(int n, double width, double dy, double tall = 0) {
+    const rt::Rect& b = places::hotspot[size_t(n)];
+    const double h = tall > 0 ? tall : width * b.height / b.width;
+    return {.r = {-width / 2, dy - h / 2, width, h}, .s = width / b.width};
 }
 
-void coffin(rt::Graphics& g, double t) {
-    poly(g, {{-200, -40}, {-150, -90}, {150, -90}, {200, -40}, {150, 100}, {-150, 100}}, 0x4A2E1A,
-         pal::ink, 3);
-    if (t > 0) poly(g, {{-200, -40}, {-150, -90}, {150, -90}, {200, -40}}, 0x2ECC71, 0, 0, 0.4 * t);
+// The spot's change drawn shut, moved by (dx, dy): a lid lifting, a drawer sliding.
+void moved(rt::Graphics& g, int n, const Fit& f, double dx, double dy) {
+    placed(
+        g, [&](rt::Graphics& inner) { change(inner, n, f, false); }, dx, dy);
 }
 
-void cauldron(rt::Graphics& g, int frame, int last) {
-    ellipse(g, 0, 40, 200, 90, 0x2B2B38, pal::ink, 4);
+// The spot's thing with its change: shut at 0, moving by `travel` on the way, open at 1.
+void opening(rt::Graphics& g, int n, const Fit& f, double t, rt::Point travel) {
+    furniture(g, n, f, false);
+    if (t >= 1)
+        change(g, n, f, true);
+    else
+        moved(g, n, f, travel.x * t, travel.y * t);
+}
+
+struct BoardLook {
+    const char* name;
+    int spot;
+    double width, dy, tall;
+    rt::Point travel;
+};
+// The boards' things, placed so that their hollows lie under the parts' row.
+constexpr BoardLook kBoards[] = {
+    {"box1", 5, 400, -20, 0, {0, -40}}, {"coffin", 12, 460, 5, 250, {60, -20}},
+    {"hat", 20, 360, -15, 0, {0, -50}}, {"bat", 23, 480, 26, 0, {0, 0}},
+    {"skull", 26, 440, 0, 0, {0, 0}},   {"final1", 27, 440, 10, 0, {0, 0}}};
+
+void cauldronBrew(rt::Graphics& g, const Fit& f, int frame, int last) {
     const double t = phase(frame, 2, last);
-    const uint32_t brew = t < 0.5 ? 0x27AE60 : 0x9B59B6;
-    ellipse(g, 0, -30, 180, 30, brew, pal::ink, 3);
-    if (t > 0)
-        for (int k = 0; k < 5; ++k) {
-            double y = -40 - double((frame * 7 + k * 23) % 120);
-            disc(g, -120.0 + 60 * k, y, 10 + 6 * t, 0x7DCEA0, 0, 0, 0.7);
-        }
+    if (t <= 0) return;
+    f.oval(g, 0.5, 0.26, 0.38, 0.05, 0x9B59B6, 0, 0, t);
+    for (int k = 0; k < 5; ++k) {
+        const double rise = double((frame * 7 + k * 23) % 120);
+        disc(g, f.x(0.22 + 0.14 * k), f.y(0.22) - rise, 8 + 6 * t, 0xD2B4DE, 0, 0,
+             0.7 * (1 - rise / 160));
+    }
+    glow(g, f.x(0.5), f.y(0.2), f.w(0.5) * t, 0xE8DAEF, 0.5 * t);
 }
 
 }  // namespace
 
+double partRow(const std::string& board) {
+    for (const auto& b : kBoards)
+        if (board == b.name) {
+            const Fit f = nearFit(b.spot, b.width, b.dy, b.tall);
+            // the hollows' row: on the front of the chest, the hat box and the altar, along
+            // the coffin's lid, under the perch
+            switch (b.spot) {
+                case 12:
+                    return f.y(0.48);
+                case 23:
+                    return f.y(0.56);
+                case 27:
+                    return -10;
+                default:
+                    return f.y(b.spot == 5 ? 0.72 : 0.64);
+            }
+        }
+    return -10;
+}
+
 timeline::Animation useTarget(const std::string& kind, int finalFrame) {
     return [kind, finalFrame](rt::Graphics& g, int frame) {
         const double t = phase(frame, 2, finalFrame);
-        if (kind == "pit") return pit(g, t);
-        if (kind == "box2") return crate(g, t);
-        if (kind == "pot") return bigPot(g, t);
-        if (kind == "table") return table(g, t);
-        if (kind == "hole") return hole(g, t);
+        if (kind == "pit") {
+            const Fit f = nearFit(3, 520, 40, 170);
+            furniture(g, 3, f, false);
+            if (t > 0)
+                placed(
+                    g, [&](rt::Graphics& inner) { change(inner, 3, f, true); }, 0, -(1 - t) * 60);
+            return;
+        }
+        if (kind == "box2") return opening(g, 7, nearFit(7, 340, 10), t, {0, -60});
+        if (kind == "pot") {
+            const Fit f = nearFit(9, 240, 0);
+            furniture(g, 9, f, false);
+            // the pot shakes under the hammer, then lies broken
+            if (t < 0.5)
+                moved(g, 9, f, t > 0 ? 6 * ((frame % 2) ? 1 : -1) : 0, 0);
+            else
+                change(g, 9, f, true);
+            return;
+        }
+        if (kind == "table") return opening(g, 11, nearFit(11, 380, 0), t, {0, 30});
+        if (kind == "hole") {
+            const Fit f = nearFit(16, 300, 0);
+            furniture(g, 16, f, false);
+            change(g, 16, f, t >= 1);
+            if (t > 0 && t < 1) f.stroke(g, {{0.52, -0.2}, {0.52, -0.2 + 0.7 * t}}, 0xD35400, 4);
+            return;
+        }
         if (kind == "gum") return gumLump(g, t);
     };
 }
@@ -109,26 +129,30 @@ timeline::Animation useTarget(const std::string& kind, int finalFrame) {
 timeline::Animation partBoard(const std::string& kind, int finalFrame) {
     return [kind, finalFrame](rt::Graphics& g, int frame) {
         const double t = phase(frame, 2, finalFrame);
-        if (kind == "box1") chest(g, t, pal::wood);
-        if (kind == "hat") chest(g, t, 0x6C3483);
-        if (kind == "bat") {
-            line(g, {{-200, -60}, {200, -60}}, pal::woodDark, 10);
-            if (t > 0) disc(g, 0, 40, 60 * t, 0x2ECC71, 0, 0, 0.5);
-        }
-        if (kind == "skull") {
-            box(g, -200, 30, 400, 70, pal::stone, pal::stoneDark, 3, 6);
-            if (t > 0) disc(g, 0, -20, 90 * t, 0x9B59B6, 0, 0, 0.4);
-        }
-        if (kind == "coffin") coffin(g, t);
-        if (kind == "final1") cauldron(g, frame, finalFrame);
         if (kind == "inbo1") {
             box(g, -200, -80, 400, 170, pal::paper, pal::woodDark, 2, 10);
             if (t > 0) disc(g, 0, 0, 80 * t, 0xE6B422, 0, 0, 0.4);
+            if (frame < finalFrame)
+                for (double x : {-90.0, 90.0}) slot(g, x, -10);
+            return;
         }
-        if (frame >= finalFrame) return;
-        const bool two = kind == "inbo1";
-        for (int k = 0; k < (two ? 2 : 3); ++k)
-            slot(g, two ? -90.0 + 180 * k : -110.0 + 110 * k, -10);
+        for (const auto& b : kBoards) {
+            if (kind != b.name) continue;
+            const Fit f = nearFit(b.spot, b.width, b.dy, b.tall);
+            if (b.spot == 27) {
+                furniture(g, 27, f, false);
+                cauldronBrew(g, f, frame, finalFrame);
+            } else if (b.spot == 23 || b.spot == 26) {
+                // the perch and the altar glow once their three are in place
+                furniture(g, b.spot, f, false);
+                if (t > 0)
+                    glow(g, 0, partRow(kind), 150 * t, b.spot == 23 ? 0x7DCEA0 : 0xD2B4DE, 0.6);
+            } else {
+                opening(g, b.spot, f, t, b.travel);
+            }
+            if (frame < finalFrame)
+                for (int k = 0; k < 3; ++k) slot(g, -110.0 + 110 * k, partRow(kind));
+        }
     };
 }
 
@@ -147,9 +171,16 @@ timeline::Animation bag(int finalFrame) {
 timeline::Animation safe(int finalFrame) {
     return [finalFrame](rt::Graphics& g, int frame) {
         const double t = phase(frame, 2, finalFrame);
-        box(g, -170, -110, 340, 230, 0x5E6A70, pal::ink, 4, 10);
-        if (t > 0) box(g, -160, -100, 320 * t, 180, 0x1B1410, 0, 0, 6);
-        text(g, "SAFE", 0, 88, 18, pal::paper, true, 1);
+        const Fit f = nearFit(19, 360, 10);
+        furniture(g, 19, f, false);
+        if (t <= 0) {
+            // the door shut, its four wheels set in a dark band across it
+            f.rect(g, 0.08, 0.1, 0.84, 0.78, 0x6C7A80, pal::ink, 2, 4);
+            f.rect(g, 0.14, 0.2, 0.72, 0.36, 0x2C3438, pal::ink, 1.5, 4);
+            f.round(g, 0.5, 0.74, 0.05, pal::brass, pal::ink, 1.5);
+            return;
+        }
+        change(g, 19, f, true);
     };
 }
 

@@ -84,7 +84,7 @@ void hatBoxBody(rt::Graphics& g, const Fit& f) {
     f.rect(g, 0.08, 0.34, 0.84, 0.56, 0x8E44AD, pal::ink, 2.5);
     f.oval(g, 0.5, 0.9, 0.42, 0.1, 0x8E44AD, pal::ink, 2.5);
     f.rect(g, 0.09, 0.34, 0.82, 0.55, 0x8E44AD, 0, 0);
-    for (double x : {0.3, 0.5, 0.7}) f.round(g, x, 0.64, 0.07, 0x5B2C6F, pal::ink, 1.5);
+    for (double x : {0.2, 0.5, 0.8}) f.round(g, x, 0.64, 0.08, 0x5B2C6F, pal::ink, 1.5);
 }
 
 void hatBoxLid(rt::Graphics& g, const Fit& f, bool open) {
@@ -133,6 +133,12 @@ std::vector<RoomChange> atticChanges() {
          state(20, hatBoxLid, true)},
         {3, "s2", {"s2_taken"}, itemIn(21, "s2", 0.5, 0.46, 1.0), {}},
     };
+}
+
+void atticChange(rt::Graphics& g, int n, const Fit& f, bool after) {
+    if (n == 16) hole(g, f, after);
+    if (n == 19) safeDoor(g, f, after);
+    if (n == 20) hatBoxLid(g, f, after);
 }
 
 void atticThing(rt::Graphics& g, int n, const Fit& f, bool) {

@@ -55,9 +55,9 @@ void nook(rt::Graphics& g, const Fit& f) {
 
 void chestBody(rt::Graphics& g, const Fit& f) {
     f.rect(g, 0.04, 0.38, 0.92, 0.6, pal::wood, pal::ink, 2.5, 4);
-    for (double x : {0.14, 0.8}) f.rect(g, x, 0.38, 0.06, 0.6, 0x4A4A50, pal::ink, 1.5);
+    for (double x : {0.06, 0.88}) f.rect(g, x, 0.38, 0.06, 0.6, 0x4A4A50, pal::ink, 1.5);
     // three round hollows on the front, each the shape of a pot
-    for (double x : {0.32, 0.5, 0.68}) f.round(g, x, 0.72, 0.06, 0x3B2410, pal::ink, 1.5);
+    for (double x : {0.225, 0.5, 0.775}) f.round(g, x, 0.72, 0.075, 0x3B2410, pal::ink, 1.5);
 }
 
 void cupboard(rt::Graphics& g, const Fit& f, bool open) {
@@ -119,7 +119,7 @@ void torchLight(rt::Graphics& g, const Fit& f) {
 void chestLid(rt::Graphics& g, const Fit& f, bool open) {
     if (!open) {
         f.rect(g, 0.02, 0.18, 0.96, 0.24, pal::woodLight, pal::ink, 2.5, 8);
-        for (double x : {0.14, 0.8}) f.rect(g, x, 0.18, 0.06, 0.24, 0x4A4A50, pal::ink, 1.5);
+        for (double x : {0.06, 0.88}) f.rect(g, x, 0.18, 0.06, 0.24, 0x4A4A50, pal::ink, 1.5);
         f.rect(g, 0.45, 0.34, 0.1, 0.12, pal::brass, pal::ink, 1.5, 2);
         return;
     }
@@ -127,7 +127,7 @@ void chestLid(rt::Graphics& g, const Fit& f, bool open) {
     f.oval(g, 0.5, 0.36, 0.34, 0.06, pal::brassLight, 0, 0, 0.7);
     f.shape(g, {{0.02, 0.36}, {0.98, 0.36}, {0.94, 0.0}, {0.06, 0.0}}, pal::woodLight, pal::ink,
             2.5);
-    for (double x : {0.16, 0.8})
+    for (double x : {0.08, 0.86})
         f.shape(g, {{x, 0.36}, {x + 0.06, 0.36}, {x + 0.05, 0}, {x + 0.01, 0}}, 0x4A4A50);
 }
 
@@ -171,6 +171,12 @@ std::vector<RoomChange> cellarChanges() {
          lid(5, chestLid, true)},
         {1, "cratelid", {"torch_hitted"}, lid(7, crateLid, false), lid(7, crateLid, true)},
     };
+}
+
+void cellarChange(rt::Graphics& g, int n, const Fit& f, bool after) {
+    if (n == 3 && after) ladderInPit(g, f);
+    if (n == 5) chestLid(g, f, after);
+    if (n == 7) crateLid(g, f, after);
 }
 
 void cellarThing(rt::Graphics& g, int n, const Fit& f, bool near) {

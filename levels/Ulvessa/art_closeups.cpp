@@ -38,7 +38,6 @@ double floorBehindClip(int n) {
         case 12:
             return 120;  // the coffin lies on the floor
         case 16:
-        case 19:
         case 23:
             return 0;  // on the wall
         default:

@@ -27,13 +27,13 @@ void perch(rt::Graphics& g, const Fit& f) {
     f.stroke(g, {{0.02, 0.2}, {0.3, 0.16}, {0.6, 0.22}, {0.98, 0.18}}, pal::woodDark, 9);
     f.stroke(g, {{0.02, 0.2}, {0.3, 0.16}, {0.6, 0.22}, {0.98, 0.18}}, pal::wood, 5);
     // three empty places, each marked with a claw scratch
-    for (double x : {0.25, 0.5, 0.75})
+    for (double x : {0.27, 0.5, 0.73})
         f.stroke(g, {{x - 0.04, 0.3}, {x, 0.36}, {x + 0.04, 0.3}}, pal::paper, 1.5, 0.6);
 }
 
 void bats(rt::Graphics& g, const Fit& f) {
     for (int k = 1; k <= 3; ++k) {
-        const double x = 0.25 * k;
+        const double x = 0.27 + 0.23 * (k - 1);
         f.stroke(g, {{x, 0.2}, {x, 0.36}}, pal::ink, 1.5);
         placed(g, item("b" + std::to_string(k), 1), f.x(x), f.y(0.56), 0.9 * f.s);
     }
@@ -78,7 +78,7 @@ void wardrobe(rt::Graphics& g, const Fit& f, bool open) {
 void altar(rt::Graphics& g, const Fit& f) {
     f.rect(g, 0.0, 0.26, 1, 0.16, 0x8C8A94, pal::ink, 2.5, 2);
     f.rect(g, 0.08, 0.42, 0.84, 0.56, 0x6E6B78, pal::ink, 2.5);
-    for (double x : {0.3, 0.5, 0.7}) {
+    for (double x : {0.25, 0.5, 0.75}) {
         f.round(g, x, 0.64, 0.065, 0x3A3646, pal::ink, 1.5);
         f.rect(g, x - 0.04, 0.68, 0.08, 0.08, 0x3A3646, pal::ink, 1.5);
     }
@@ -119,6 +119,11 @@ std::vector<RoomChange> hallChanges() {
          {},
          [](rt::Graphics& g) { skullsOnAltar(g, spotFit(26)); }},
     };
+}
+
+void hallChange(rt::Graphics& g, int n, const Fit& f, bool after) {
+    if (n == 23 && after) bats(g, f);
+    if (n == 26 && after) skullsOnAltar(g, f);
 }
 
 void hallThing(rt::Graphics& g, int n, const Fit& f, bool near) {

@@ -201,6 +201,23 @@ const std::vector<RoomChange>& roomChanges() {
     return all;
 }
 
+void change(rt::Graphics& g, int n, const Fit& f, bool after) {
+    if (n < 1 || n > 27) return;
+    const std::string scene = places::hotspot.spots[n - 1].scene;
+    switch (scene.back() - '0') {
+        case 1:
+            return cellarChange(g, n, f, after);
+        case 2:
+            return workroomChange(g, n, f, after);
+        case 3:
+            return atticChange(g, n, f, after);
+        case 4:
+            return hallChange(g, n, f, after);
+        default:
+            return;
+    }
+}
+
 void page(rt::Graphics& g, int number) {
     if (number < 1 || number > 4) return;
     roomWalls(g, number);

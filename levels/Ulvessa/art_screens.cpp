@@ -9,32 +9,32 @@ namespace pal = artkit::palette;
 
 namespace {
 
-// The witch's crooked house under the moon.
-void house(rt::Graphics& g, double x, double y) {
-    poly(g, {{x - 120, y}, {x + 120, y}, {x + 110, y + 150}, {x - 112, y + 150}}, 0x3B2A3E,
-         pal::ink, 3);
-    poly(g, {{x - 150, y + 6}, {x + 10, y - 120}, {x + 150, y + 2}}, 0x2A1E2E, pal::ink, 3);
-    box(g, x + 50, y - 100, 30, 70, 0x4A3A3E, pal::ink, 2);
+// The witch's crooked house, its door's foot at the origin.
+void house(rt::Graphics& g) {
+    poly(g, {{-120, -150}, {120, -150}, {110, 0}, {-112, 0}}, 0x3B2A3E, pal::ink, 3);
+    poly(g, {{-150, -144}, {10, -270}, {150, -148}}, 0x2A1E2E, pal::ink, 3);
+    box(g, 50, -250, 30, 70, 0x4A3A3E, pal::ink, 2);
     for (int k = 0; k < 3; ++k)
-        disc(g, x + 70 + 14 * k, y - 120 - 22 * k, 8 + 4 * k, 0xB0A8C0, 0, 0, 0.4);
-    box(g, x - 24, y + 70, 48, 80, pal::woodDark, pal::ink, 2, 20);
-    for (double wx : {x - 90.0, x + 50.0}) {
-        box(g, wx, y + 40, 40, 40, 0xFFD36B, pal::ink, 2);
-        line(g, {{wx + 20, y + 40}, {wx + 20, y + 80}}, pal::ink, 2);
-        line(g, {{wx, y + 60}, {wx + 40, y + 60}}, pal::ink, 2);
+        disc(g, 70.0 + 14 * k, -270.0 - 22 * k, 8 + 4 * k, 0xB0A8C0, 0, 0, 0.4);
+    box(g, -24, -80, 48, 80, pal::woodDark, pal::ink, 2, 20);
+    for (double wx : {-90.0, 50.0}) {
+        glow(g, wx + 20, -90, 44, 0xFFD36B, 0.35);
+        box(g, wx, -110, 40, 40, 0xFFD36B, pal::ink, 2);
+        line(g, {{wx + 20, -110}, {wx + 20, -70}}, pal::ink, 2);
+        line(g, {{wx, -90}, {wx + 40, -90}}, pal::ink, 2);
     }
 }
 
 void night(rt::Graphics& g) {
     g.lineStyle(0);
-    g.beginLinearFill({{0, 0x141830}, {1, 0x3A2850}}, 0, 0, 0, 404);
-    g.drawRect(0, 0, 800, 404);
+    g.beginLinearFill({{0, 0x141830}, {1, 0x3A2850}}, 0, 0, 0, 480);
+    g.drawRect(0, 0, 800, 480);
     g.endFill();
     for (int i = 0; i < 40; ++i)
         disc(g, 20 + (i * 173) % 760, 10 + (i * 67) % 180, 1.5, pal::white, 0, 0, 0.7);
-    disc(g, 660, 90, 46, 0xF7F1C8);
-    disc(g, 682, 78, 40, 0x1A1C36);
-    poly(g, {{0, 404}, {0, 330}, {200, 310}, {420, 336}, {640, 300}, {800, 320}, {800, 404}},
+    glow(g, 680, 80, 90, 0xF7F1C8, 0.35);
+    disc(g, 680, 80, 40, 0xF7F1C8);
+    poly(g, {{0, 480}, {0, 360}, {200, 340}, {420, 366}, {640, 330}, {800, 350}, {800, 480}},
          0x1A1424);
 }
 
@@ -42,7 +42,8 @@ void night(rt::Graphics& g) {
 
 void startScreen(rt::Graphics& g) {
     night(g);
-    house(g, 400, 190);
+    placed(g, house, 150, 380, 0.8);
+    furniture(g, 27, {.r = {560, 250, 180, 106}, .s = 0.8}, false);
     text(g, "Ulvessa", 400, 30, 60, pal::brassLight, true, 1);
     text(g, "Escape from the witch's house", 400, 104, 22, pal::paper, false, 1);
 }
@@ -63,8 +64,8 @@ void helpScreen(rt::Graphics& g) {
 
 void endScreen(rt::Graphics& g) {
     night(g);
-    house(g, 400, 220);
-    text(g, "Well done!", 400, 60, 56, pal::brassLight, true, 1);
+    placed(g, house, 140, 390, 0.7);
+    text(g, "Well done!", 400, 70, 56, pal::brassLight, true, 1);
     text(g, "The cauldron's spell has let you out.", 400, 140, 24, pal::paper, false, 1);
 }
 

@@ -74,15 +74,16 @@ void coffinLid(rt::Graphics& g, const Fit& f, bool open) {
         f.shape(g,
                 {{0.05, 0.48}, {0.23, 0.1}, {0.84, 0.16}, {0.95, 0.48}, {0.84, 0.86}, {0.23, 0.86}},
                 0x6B3E1E, pal::ink, 2);
-        f.stroke(g, {{0.3, 0.48}, {0.7, 0.48}}, pal::brass, 3);
-        f.stroke(g, {{0.4, 0.3}, {0.4, 0.66}}, pal::brass, 3);
-        for (double x : {0.52, 0.64, 0.76}) f.round(g, x, 0.3, 0.015, 0x9ACD32, pal::ink, 1);
+        f.stroke(g, {{0.09, 0.48}, {0.17, 0.48}}, pal::brass, 3);
+        f.stroke(g, {{0.12, 0.38}, {0.12, 0.58}}, pal::brass, 3);
+        // three hand prints where the hands belong
+        for (double x : {0.26, 0.5, 0.74}) f.oval(g, x, 0.48, 0.045, 0.2, 0x2F5C23, pal::ink, 1);
         return;
     }
     f.shape(g, {{0.06, 0.48}, {0.23, 0.12}, {0.84, 0.18}, {0.94, 0.48}, {0.84, 0.84}, {0.23, 0.84}},
             0x0F2A18, pal::ink, 2);
     f.oval(g, 0.5, 0.48, 0.3, 0.25, 0x2ECC71, 0, 0, 0.35);
-    f.shape(g, {{0.6, -0.3}, {1.04, -0.2}, {1.1, 0.3}, {0.7, 0.22}}, 0x6B3E1E, pal::ink, 2);
+    f.shape(g, {{0.62, 0.58}, {1.02, 0.62}, {1.06, 1.04}, {0.66, 1.0}}, 0x6B3E1E, pal::ink, 2);
 }
 
 void woodpile(rt::Graphics& g, const Fit& f) {
@@ -161,6 +162,12 @@ std::vector<RoomChange> workroomChanges() {
         {2, "stick", {"stick_taken"}, itemIn(13, "stick", 0.5, 0.16, 1.1), {}},
         {2, "cloth", {"cloth_taken"}, itemIn(14, "cloth", 0.47, 0.5, 1.2), {}},
     };
+}
+
+void workroomChange(rt::Graphics& g, int n, const Fit& f, bool after) {
+    if (n == 9) bigPot(g, f, after);
+    if (n == 11) drawer(g, f, after);
+    if (n == 12) coffinLid(g, f, after);
 }
 
 void workroomThing(rt::Graphics& g, int n, const Fit& f, bool) {

@@ -68,7 +68,8 @@ AssemblyBoardRow three(std::string name, const std::string& letter, int n, Rewar
     std::vector<BoardPart> parts;
     for (int k = 1; k <= 3; ++k) {
         std::string part = letter + std::to_string(k);
-        parts.push_back({part, -110.0 + 110.0 * (k - 1), -10, 1, art::item(part, 1.6)});
+        parts.push_back(
+            {part, -110.0 + 110.0 * (k - 1), art::partRow(name), 1, art::item(part, 1.6)});
     }
     Animation draw = art::partBoard(name, n);
     return {.name = std::move(name),
@@ -99,11 +100,11 @@ AssemblyBoardRow stickAndCloth() {
 }
 
 const std::vector<Placed<AssemblyBoardRow>> kBoards{
-    {.on = "z5", .row = three("box1", "p", 15, reward("b1", "b1_fun", 0, 75))},
-    {.on = "z12", .row = three("coffin", "f", 15, reward("a1", "a1_fun", 0, 75))},
-    {.on = "z20", .row = three("hat", "h", 15, reward("s1", "s1_fun", 0, 75))},
-    {.on = "z23", .row = three("bat", "b", 15, reward("a2", "a2_fun", 0, 75))},
-    {.on = "z26", .row = three("skull", "s", 18, reward("a3", "a3_fun", 0, 75))},
+    {.on = "z5", .row = three("box1", "p", 15, reward("b1", "b1_fun", 0, -60))},
+    {.on = "z12", .row = three("coffin", "f", 15, reward("a1", "a1_fun", 0, 95))},
+    {.on = "z20", .row = three("hat", "h", 15, reward("s1", "s1_fun", 0, -100))},
+    {.on = "z23", .row = three("bat", "b", 15, reward("a2", "a2_fun", -250, 60))},
+    {.on = "z26", .row = three("skull", "s", 18, reward("a3", "a3_fun", 0, -105))},
     {.on = "z27", .row = cauldron()},
     {.on = "z29", .at = {400, 230}, .row = stickAndCloth()},
 };

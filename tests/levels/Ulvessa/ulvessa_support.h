@@ -39,11 +39,14 @@ inline void take(rt::testing::Driver& d, const std::string& hotspot, const std::
     d.click("down");
 }
 
-// Drops each of `items` from the board on `target`, lets it play and takes what it offers.
+// Drops each of `items` from the board on `target`, lets it play and takes what it offers;
+// `played` is called before the offer is taken.
 inline void feed(rt::testing::Driver& d, const std::string& target,
-                 const std::vector<std::string>& items, const std::string& reward, double ms) {
+                 const std::vector<std::string>& items, const std::string& reward, double ms,
+                 const std::function<void()>& played = {}) {
     for (const auto& item : items) d.drag("board." + item, target);
     d.advance(ms);
+    if (played) played();
     if (!reward.empty()) d.click(target + "." + reward);
 }
 
@@ -61,23 +64,27 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     take(d, "btn2", "p1");
     d.click("btn3");
     look("pit");
-    feed(d, "pit", {"ladder"}, "p2", 1500);
+    look("open-pit");
+    feed(d, "pit", {"ladder"}, "p2", 1500, [&] { look("played-pit"); });
     look("done");
     d.click("down");
     take(d, "btn4", "torch");
     take(d, "btn6", "p3");
     d.click("btn5");
-    feed(d, "box1", {"p1", "p3", "p2"}, "b1", 600);
+    look("open-box1");
+    feed(d, "box1", {"p1", "p3", "p2"}, "b1", 600, [&] { look("played-box1"); });
     d.click("down");
     d.click("btn7");
-    feed(d, "box2", {"torch"}, "f1", 600);
+    look("open-box2");
+    feed(d, "box2", {"torch"}, "f1", 600, [&] { look("played-box2"); });
     d.click("down");
     d.click("nex");
     at("page2");
     look("room");
     take(d, "btn8", "hammer");
     d.click("btn9");
-    feed(d, "pot", {"hammer"}, "f2", 1300);
+    look("open-pot");
+    feed(d, "pot", {"hammer"}, "f2", 1300, [&] { look("played-pot"); });
     d.click("down");
     take(d, "btn10", "bag");
     d.click("board.bag");
@@ -89,10 +96,12 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     d.click("close_btn");
     at("page2");
     d.click("btn11");
-    feed(d, "table", {"key"}, "f3", 1500);
+    look("open-table");
+    feed(d, "table", {"key"}, "f3", 1500, [&] { look("played-table"); });
     d.click("down");
     d.click("btn12");
-    feed(d, "coffin", {"f1", "f2", "f3"}, "a1", 600);
+    look("open-coffin");
+    feed(d, "coffin", {"f1", "f2", "f3"}, "a1", 600, [&] { look("played-coffin"); });
     d.click("down");
     take(d, "btn13", "stick");
     take(d, "btn14", "cloth");
@@ -100,7 +109,8 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     d.click("board.stick");
     at("z29");
     look("mat");
-    feed(d, "inbo1", {"stick", "cloth"}, "oil", 700);
+    look("open-inbo1");
+    feed(d, "inbo1", {"stick", "cloth"}, "oil", 700, [&] { look("played-inbo1"); });
     d.click("close_btn1");
     at("page2");
     d.click("nex");
@@ -109,11 +119,13 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     take(d, "btn15", "gum");
     d.click("board.gum");
     at("z30");
-    feed(d, "gum", {"oil"}, "oil1", 1500);
+    look("open-gum");
+    feed(d, "gum", {"oil"}, "oil1", 1500, [&] { look("played-gum"); });
     d.click("close_btn2");
     at("page3");
     d.click("btn16");
-    feed(d, "hole", {"oil1"}, "paper", 1100);
+    look("open-hole");
+    feed(d, "hole", {"oil1"}, "paper", 1100, [&] { look("played-hole"); });
     d.click("down");
     d.click("board.paper");
     at("z31");
@@ -130,7 +142,8 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     take(d, "btn18", "b2");
     take(d, "btn21", "s2");
     d.click("btn20");
-    feed(d, "hat", {"h1", "h3"}, "", 0);
+    look("open-hat");
+    feed(d, "hat", {"h1", "h3"}, "", 0, [&] { look("played-hat"); });
     d.click("down");
     d.click("nex");
     at("page4");
@@ -140,20 +153,24 @@ inline void playThrough(rt::testing::Driver& d, const Label& label, const std::s
     take(d, "btn25", "h2");
     d.click("prev");
     d.click("btn20");
-    feed(d, "hat", {"h2"}, "s1", 600);
+    look("open-hat");
+    feed(d, "hat", {"h2"}, "s1", 600, [&] { look("played-hat"); });
     d.click("down");
     d.click("nex");
     d.click("btn23");
-    feed(d, "bat", {"b1", "b2", "b3"}, "a2", 600);
+    look("open-bat");
+    feed(d, "bat", {"b1", "b2", "b3"}, "a2", 600, [&] { look("played-bat"); });
     d.click("down");
     d.click("btn26");
-    feed(d, "skull", {"s1", "s2", "s3"}, "a3", 700);
+    look("open-skull");
+    feed(d, "skull", {"s1", "s2", "s3"}, "a3", 700, [&] { look("played-skull"); });
     d.click("down");
     d.click("btn27");
     at("z27");
     look("cauldron");
     if (stopAt == "z27") return;
-    feed(d, "final1", {"a1", "a2", "a3"}, "", 2000);
+    look("open-final1");
+    feed(d, "final1", {"a1", "a2", "a3"}, "", 2000, [&] { look("played-final1"); });
     look("brewing");
     d.advance(2000);
     at("cong");
