@@ -30,6 +30,11 @@ void piece(int n, rt::Graphics& g);   // 9 left half, 10 right half of the door'
 // --- the rooms' objects, each drawn into its spot ---
 void object(int zoom, const rt::Rect& r, rt::Graphics& g);
 
+// --- the rooms' pictures of what changed there, each over its object's spot ---
+void openHouseDoor(rt::Graphics& g);   // main2, once both pieces are in
+void openCarvedDoor(rt::Graphics& g);  // main3, once the three symbols are in
+void buzzingBees(rt::Graphics& g);     // main4, until the fire stick drives them off
+
 // --- screens and scenes ---
 void titleScreen(rt::Graphics& g);
 void helpScreen(rt::Graphics& g);

@@ -246,7 +246,36 @@ void pond(rt::Graphics& g, const rt::Rect& r) {
     ellipse(g, r.center().x - 20, r.center().y - 5, r.width * 0.2, 4, pal::white, 0, 0, 0.5);
 }
 
+// A door seen open: a dark doorway with the door swung back against its frame.
+void openDoor(rt::Graphics& g, const rt::Rect& r, uint32_t color, uint32_t inside) {
+    box(g, r.x, r.y, r.width, r.height, inside, pal::ink, 2);
+    box(g, r.x, r.y, r.width * 0.16, r.height, color, pal::ink, 2, 3);
+}
+
 }  // namespace
+
+void openHouseDoor(rt::Graphics& g) {
+    const places::Spot* s = places::spotOf(13);
+    openDoor(g, s->area, 0x1F618D, 0x4A3A2A);
+    box(g, s->area.x + 30, s->area.bottom() - 40, s->area.width - 40, 40, pal::woodLight, 0, 0, 0,
+        0.7);
+}
+
+void openCarvedDoor(rt::Graphics& g) {
+    const places::Spot* s = places::spotOf(18);
+    openDoor(g, s->area, 0x7E5109, 0x2B1D12);
+    box(g, s->area.x + 28, s->area.center().y, s->area.width - 36, 8, pal::woodLight, pal::ink, 1);
+}
+
+void buzzingBees(rt::Graphics& g) {
+    const rt::Rect& r = places::spotOf(23)->area;
+    for (int k = 0; k < 6; ++k) {
+        const double x = r.x + 10 + (k * 37) % static_cast<int>(r.width - 10),
+                     y = r.y + 14 + (k * 53) % 90;
+        ellipse(g, x, y, 6, 4, 0xF4D03F, pal::ink, 1);
+        line(g, {{x - 1, y - 3}, {x - 1, y + 3}}, pal::ink, 1.5);
+    }
+}
 
 void object(int zoom, const rt::Rect& r, rt::Graphics& g) {
     switch (zoom) {

@@ -140,6 +140,14 @@ void room(int n, rt::Graphics& g) {
     }
     for (const auto& s : places::kSpots)
         if (s.room == n) object(s.zoom, s.area, g);
+    if (n == 1) {
+        // The rabbit looks out of its hutch.
+        const rt::Rect& h = places::spotOf(11)->area;
+        const double cx = h.x + 45, cy = h.y + 62;
+        ellipse(g, cx - 6, cy - 16, 4, 11, pal::white, pal::ink, 1);
+        ellipse(g, cx + 6, cy - 16, 4, 11, pal::white, pal::ink, 1);
+        disc(g, cx, cy, 11, pal::white, pal::ink, 1);
+    }
     outlinedText(g, kNames[n], 353, textTop(kNames[n], 18, 16), 16);
 }
 

@@ -56,12 +56,31 @@ const Placed<TakenMirrorClip::Row> kSeen[] = {
      .y = 232,
      .scale = 0.45,
      .row = {.flag = "book_taken1", .art = art::itemPicture<11>}},
+    {.name = "pic6",
+     .frame = frames::main(4),
+     .x = 158,
+     .y = 205,
+     .scale = 0.4,
+     .row = {.flag = "apple_taken1", .art = art::itemPicture<6>}},
     {.name = "pic1",
      .frame = frames::main(1),
      .x = 140,
      .y = 248,
      .scale = 0.6,
      .row = {.flag = "stick_taken1", .art = art::itemPicture<1>}},
+};
+
+// ... and what the player changed there.
+const Placed<StateMirrorClip::Row> kChanged[] = {
+    {.name = "openHome",
+     .frame = frames::main(2),
+     .row = {.when = {"doorpiecehitsolved"}, .art = art::openHouseDoor}},
+    {.name = "openDoor",
+     .frame = frames::main(3),
+     .row = {.when = {"symbolhitsolved"}, .art = art::openCarvedDoor}},
+    {.name = "bees",
+     .frame = frames::main(4),
+     .row = {.unless = {"firestick_hit1"}, .art = art::buzzingBees}},
 };
 
 // The knife leaves the bar once both cuts are made and comes back after the first; the car
@@ -240,6 +259,7 @@ const Placed<EndingClip::Row> kEnding{
 void placeClips(GameMc& game) {
     placeAll<PickUpClip>(game, kPickUps);
     placeAll<TakenMirrorClip>(game, kSeen);
+    placeAll<StateMirrorClip>(game, kChanged);
     placeAll<UseTarget>(game, kTargets);
     place<SteppedTarget>(game, kCage);
     placeAll<SteppedTarget>(game, kCrafts);
