@@ -179,14 +179,16 @@ void basket(rt::Graphics& g, const rt::Rect& r) {
 }
 
 void painting(rt::Graphics& g, const rt::Rect& r) {
+    // A lake with a crow that holds a diamond: a hint for the old tree.
     box(g, r.x, r.y, r.width, r.height, pal::brass, pal::ink, 2);
     box(g, r.x + 6, r.y + 6, r.width - 12, r.height - 12, pal::sky);
-    ellipse(g, r.center().x, r.bottom() - 10, r.width * 0.4, r.height * 0.2, 0x2E86C1);
-    poly(g,
-         {{r.x + 8, r.bottom() - 12},
-          {r.x + r.width * 0.3, r.y + r.height * 0.3},
-          {r.center().x, r.bottom() - 12}},
-         pal::leaf);
+    ellipse(g, r.center().x + r.width * 0.1, r.bottom() - r.height * 0.25, r.width * 0.32,
+            r.height * 0.13, 0x2E86C1);
+    const double cx = r.x + r.width * 0.3, cy = r.y + r.height * 0.45, u = r.width / 100;
+    ellipse(g, cx, cy, 9 * u, 6 * u, 0x222831);
+    disc(g, cx - 8 * u, cy - 5 * u, 4 * u, 0x222831);
+    poly(g, {{cx - 16 * u, cy - 6 * u}, {cx - 12 * u, cy - 1 * u}, {cx - 20 * u, cy - 2 * u}},
+         0x9FE2F5, pal::ink, std::max(1.0, u * 0.5));
 }
 
 void cage(rt::Graphics& g, const rt::Rect& r) {

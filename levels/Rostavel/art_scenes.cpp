@@ -116,7 +116,7 @@ void helpScreen(rt::Graphics& g) {
     const char* lines[] = {"Click things in a place to look closer.",
                            "Click a glowing object to take it into the bar.",
                            "Drag an object from the bar onto where it fits.",
-                           "Click a stick, a book, a rod or a bag in the bar to work on it.",
+                           "Click a stick, book, paper, rod or bag in the bar to work on it.",
                            "The animals trade; the car key takes you home."};
     for (int i = 0; i < 5; ++i) label(g, lines[i], 400, 130 + i * 42, 17, pal::ink);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 #include "classbased_level_fixture.h"
@@ -102,6 +103,10 @@ struct CarUse {
     const char* otherUse;  // already made, or null
     bool back;
 };
+
+void PrintTo(const CarUse& c, std::ostream* os) {
+    *os << c.label << (c.otherUse ? " after " : " first") << (c.otherUse ? c.otherUse : "");
+}
 
 class RostavelCarKey : public RostavelLevel, public ::testing::WithParamInterface<CarUse> {};
 
