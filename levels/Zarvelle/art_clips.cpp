@@ -164,7 +164,7 @@ void exitDoor(int f, rt::Graphics& g) {
 
 void keyBox(int f, rt::Graphics& g) {
     chest(g, 253, 330, 200, 150, 0x2E5E8E, f == 1 ? 0 : phase(f, 6, 25));
-    if (f > 1 && f < 8) placed(g, itemPicture<13>, 353, 270, 1.0);
+    if (f > 1 && f < 8) placed(g, itemPicture<13>, 326, 240, 1.0);
 }
 
 void eyeHalf(int f, rt::Graphics& g) {
@@ -175,10 +175,26 @@ void eyeHalf(int f, rt::Graphics& g) {
 
 void bigPumpkin(int f, rt::Graphics& g) {
     const double t = f == 1 ? 0 : phase(f, 6, 18);
+    // The fourth pumpkin, its face carved, seen close.
     ellipse(g, 353, 270, 120, 80, 0xF39C12, pal::ink, 3);
-    ellipse(g, 353, 270, 50, 80, 0xE67E22, pal::ink, 2);
+    for (double rx : {90.0, 50.0}) ellipse(g, 353, 270, rx, 80, 0xF39C12, pal::ink, 2);
+    poly(g, {{300, 262}, {318, 236}, {336, 262}}, pal::black);
+    poly(g, {{370, 262}, {388, 236}, {406, 262}}, pal::black);
+    poly(g, {{300, 290}, {406, 290}, {390, 316}, {316, 316}}, pal::black);
+    if (t > 0) {
+        ellipse(g, 353, 200, 58, 14, 0x3A1A06, pal::ink, 2);
+    } else {
+        // Where a knife would cut the lid free.
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * M_PI / 6, b = a + M_PI / 12;
+            line(g,
+                 {{353 + 60 * std::cos(a), 200 + 16 * std::sin(a)},
+                  {353 + 60 * std::cos(b), 200 + 16 * std::sin(b)}},
+                 pal::ink, 1.5);
+        }
+    }
     // The lid lifts off once the knife has cut round it.
-    ellipse(g, 353, 200 - 60 * t, 60, 16, 0xE67E22, pal::ink, 2);
+    if (t > 0) ellipse(g, 353, 200 - 60 * t, 60, 16, 0xE67E22, pal::ink, 2);
     box(g, 347, 170 - 60 * t, 12, 24, pal::leafDark, pal::ink, 2, 2);
     if (f > 1 && f < 10) placed(g, itemPicture<8>, 300 + f * 8, 200, 1.4);
 }
@@ -215,16 +231,17 @@ void stepBox(int f, rt::Graphics& g) {
     const double t = phase(f, 150, 177);
     chest(g, 213, 320, 280, 150, 0x6E2E6E, f < 150 ? 0 : t);
     // The lid's plate: the order of the three things.
-    box(g, 233, 80, 240, 30, pal::paper, pal::ink, 2, 4);
+    const double lift = 99 * t;  // the plate rides on the lid
+    box(g, 233, 178 - lift, 240, 30, pal::paper, pal::ink, 2, 4);
     std::string plate;
     for (int k = 0; k < 3; ++k)
         plate += std::to_string(k + 1) + " " + answers::kBoxSteps[k] + (k < 2 ? "  " : "");
-    text(g, plate, 353, 87, 14, pal::ink, true, 1);
-    const double x[3] = {263, 353, 443};
-    for (int k = 0; k < 3; ++k) disc(g, x[k], 250, 26, 0x3A1A3A, pal::ink, 2);
-    if (f >= 2) placed(g, itemPicture<24>, x[0], 250 - 40 * (1 - phase(f, 2, 38)), 0.8);
-    if (f >= 41) placed(g, itemPicture<20>, x[1], 250 - 40 * (1 - phase(f, 41, 90)), 0.8);
-    if (f >= 93) placed(g, itemPicture<29>, x[2], 250 - 40 * (1 - phase(f, 93, 140)), 0.8);
+    text(g, plate, 353, 185 - lift, 14, pal::ink, true, 1);
+    const double x[3] = {263, 353, 443}, y = 274;
+    for (int k = 0; k < 3; ++k) disc(g, x[k], y, 26, 0x3A1A3A, pal::ink, 2);
+    if (f >= 2) placed(g, itemPicture<24>, x[0], y - 40 * (1 - phase(f, 2, 38)), 0.8);
+    if (f >= 41) placed(g, itemPicture<20>, x[1], y - 40 * (1 - phase(f, 41, 90)), 0.8);
+    if (f >= 93) placed(g, itemPicture<29>, x[2], y - 40 * (1 - phase(f, 93, 140)), 0.8);
 }
 
 void pumpkinBoard(int f, rt::Graphics& g) {
@@ -267,21 +284,42 @@ void nicheStone(rt::Graphics& g) {
 void cupboard(int f, rt::Graphics& g) {
     box(g, 243, 90, 220, 240, pal::wood, pal::ink, 3, 6);
     box(g, 263, 110, 180, 200, 0x1A1410, 0, 0, 4);
+    box(g, 273, 205, 160, 6, pal::woodDark);  // its shelf
     if (f > 1 && f < 33) {
-        const double w = 180 * (1 - phase(f, 2, 32));
+        // The two doors fold back to the sides.
+        const double w = 90 * (1 - phase(f, 2, 32));
         box(g, 263, 110, w, 200, pal::woodLight, pal::ink, 2, 4);
+        box(g, 443 - w, 110, w, 200, pal::woodLight, pal::ink, 2, 4);
     }
 }
 
 void cupboardKnob(rt::Graphics& g) {
-    box(g, 263, 110, 180, 200, pal::woodLight, pal::ink, 2, 4);
-    disc(g, 425, 210, 8, pal::brass, pal::ink, 2);
+    for (double x : {263.0, 353.0}) {
+        box(g, x, 110, 90, 200, pal::woodLight, pal::ink, 2, 4);
+        box(g, x + 12, 124, 66, 172, 0, pal::wood, 2, 3, 0);
+    }
+    disc(g, 340, 210, 7, pal::brass, pal::ink, 2);
+    disc(g, 366, 210, 7, pal::brass, pal::ink, 2);
 }
 
 void ending(int f, rt::Graphics& g) {
     if (f == 1) return;
-    const double t = phase(f, 2, 80);
-    box(g, 0, 0, 706, 440, 0xFFF6D8, 0, 0, 0, 0.2 + 0.7 * t);
+    // The iron door swings open on daylight, and the light fills the hall.
+    const places::Spot* door = places::spotOf(26);
+    if (door) {
+        const rt::Rect d = door->area;
+        const double swing = phase(f, 2, 30);
+        box(g, d.x, d.y, d.width, d.height, 0xFFF6D8, pal::ink, 2);
+        const double w = d.width * (1 - 0.85 * swing);
+        poly(g,
+             {{d.x, d.y},
+              {d.x + w, d.y + 20 * swing},
+              {d.x + w, d.bottom() - 20 * swing},
+              {d.x, d.bottom()}},
+             0x4A4E52, pal::ink, 2);
+    }
+    const double t = phase(f, 20, 80);
+    box(g, 0, 0, 706, 440, 0xFFF6D8, 0, 0, 0, 0.9 * t);
     if (t > 0.4) label(g, "The way out is open!", 353, 220, 30);
 }
 

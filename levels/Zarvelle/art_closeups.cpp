@@ -125,6 +125,8 @@ void closeUp(int n, rt::Graphics& g) {
             t::barrel(g, {213, 250, 280, 190});
             break;
         case 2:
+            nearRoom(g, 1, 250);
+            break;
         case 14:
             nearRoom(g, 1, 320);
             break;

@@ -1,5 +1,7 @@
 // Drawing helpers and the items' pictures.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "art.h"
 #include "artkit/palette.h"
@@ -13,18 +15,37 @@ void label(rt::Graphics& g, const std::string& s, double cx, double y, double si
 }
 
 void chest(rt::Graphics& g, double x, double y, double w, double h, uint32_t body, double t) {
-    const double lid = h * 0.3;
-    box(g, x, y - h + lid, w, h - lid, body, pal::ink, 2, 4);
-    box(g, x + w / 2 - 8, y - h + lid + 6, 16, 18, pal::brass, pal::ink, 1.5, 2);
-    // The lid tips back as it opens: its front edge climbs and narrows.
-    const double rise = t * lid * 2.2;
+    const double lid = h * 0.3, top = y - h + lid;
+    if (t > 0.05) {
+        // The lid tips back behind the body: its inside faces us, darker, and the chest's
+        // dark inside shows along the top.
+        const double rise = t * lid * 2.2;
+        poly(g, {{x, top}, {x + w, top}, {x + w - 8 * t, top - rise}, {x + 8 * t, top - rise}},
+             body, pal::ink, 2);
+        poly(g,
+             {{x + 8, top - 4},
+              {x + w - 8, top - 4},
+              {x + w - 8 - 8 * t, top - rise + 8},
+              {x + 8 + 8 * t, top - rise + 8}},
+             pal::black, 0, 0, 0.35);
+    }
+    box(g, x, top, w, h - lid, body, pal::ink, 2, 4);
+    for (double u : {0.15, 0.85}) box(g, x + w * u - 5, top, 10, h - lid, pal::black, 0, 0, 0, 0.2);
+    if (t > 0.05) {
+        ellipse(g, x + w / 2, top + 2, w / 2 - 6, 10, 0x0E0A08, pal::ink, 1.5);
+    } else {
+        poly(g, {{x, top}, {x + w, top}, {x + w, y - h}, {x, y - h}}, body, pal::ink, 2);
+        line(g, {{x + 4, y - h + 6}, {x + w - 4, y - h + 6}}, pal::white, 1.5, 0.25);
+    }
+    // The lock, with its keyhole.
+    box(g, x + w / 2 - 11, top + 4, 22, 26, pal::brass, pal::ink, 1.5, 3);
+    disc(g, x + w / 2, top + 13, 3.5, pal::ink);
     poly(g,
-         {{x, y - h + lid},
-          {x + w, y - h + lid},
-          {x + w - 6 * t, y - h - rise},
-          {x + 6 * t, y - h - rise}},
-         body, pal::ink, 2);
-    if (t > 0.05) box(g, x + 6, y - h + lid - 2, w - 12, 6, pal::black, 0, 0, 1, 0.6);
+         {{x + w / 2 - 2, top + 14},
+          {x + w / 2 + 2, top + 14},
+          {x + w / 2 + 3, top + 25},
+          {x + w / 2 - 3, top + 25}},
+         pal::ink);
 }
 
 namespace {
@@ -85,12 +106,18 @@ void keyItem(rt::Graphics& g, uint32_t color) {
     box(g, 27, 4, 4, 7, color, pal::ink, kLine);
 }
 
+// Half of an eye, the cut along x = 0: the left half (k = -1) or the right (k = 1), each with
+// its half of the iris, so that two halves side by side make one eye.
 void eyeHalfItem(rt::Graphics& g, bool left) {
     const double k = left ? -1 : 1;
-    poly(g, {{0, -16}, {k * 20, -12}, {k * 30, 0}, {k * 20, 12}, {0, 16}}, pal::white, pal::ink,
+    poly(g, {{0, -17}, {k * 15, -14}, {k * 30, 0}, {k * 15, 14}, {0, 17}}, pal::white, pal::ink,
          kLine);
-    disc(g, k * 8, 0, 8, 0x3A7BD5, pal::ink, kLine);
-    disc(g, k * 8, 0, 3.5, pal::black);
+    for (auto [r, color] : {std::pair{11.0, 0x3A7BD5u}, {5.0, 0x000000u}}) {
+        std::vector<rt::Point> half;
+        for (int a = -90; a <= 90; a += 15)
+            half.push_back({k * r * std::cos(a * M_PI / 180), r * std::sin(a * M_PI / 180)});
+        poly(g, half, color, r > 6 ? pal::ink : color, r > 6 ? 1 : 0);
+    }
 }
 
 void stoneItem(rt::Graphics& g, uint32_t color) {
@@ -197,6 +224,7 @@ void item(int n, rt::Graphics& g) {
         case 27:  // eye, whole
             eyeHalfItem(g, true);
             eyeHalfItem(g, false);
+            disc(g, 3, -4, 2.5, pal::white);
             break;
         case 29:  // fire stick
             line(g, {{-26, 22}, {18, -12}}, pal::ink, 9);

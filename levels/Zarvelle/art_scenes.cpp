@@ -23,7 +23,7 @@ void titleScreen(rt::Graphics& g) {
     for (auto [x, y] : {std::pair{290.0, 270.0}, {350.0, 270.0}, {440.0, 300.0}, {490.0, 190.0}})
         box(g, x, y, 22, 30, 0xF2C060, pal::ink, 1.5);
     box(g, 380, 320, 40, 70, 0x0E0C14);
-    for (auto [x, y] : {std::pair{170.0, 210.0}, {610.0, 300.0}, {130.0, 120.0}})
+    for (auto [x, y] : {std::pair{170.0, 210.0}, {610.0, 300.0}, {90.0, 160.0}})
         placed(g, itemPicture<3>, x, y, 0.8);
     placed(g, itemPicture<18>, 150, 400, 1.6);
     placed(g, itemPicture<5>, 660, 410, 1.2);

@@ -202,9 +202,10 @@ void placeClips(GameMc& game) {
     place<StagedClip>(game, kStepBox);
     placeAll<AssemblyBoard>(game, kBoards);
     placeAll<StagedClip>(game, kOpeners);
+    // Under the smoke and the ending, which pass over the rooms' pictures.
+    placeRoomPictures(game);
     place<ClickThroughOverlay>(game, kSmoke);
     place<EndingClip>(game, kEnding);
-    placeRoomPictures(game);
 }
 
 }  // namespace zarvelle
