@@ -201,6 +201,8 @@ void wheel(int f, rt::Graphics& g) {
     line(g, {{-w / 2 + 4, -h / 2 + 12}, {w / 2 - 4, -h / 2 + 12}}, pal::stone, 1.5);
     line(g, {{-w / 2 + 4, h / 2 - 12}, {w / 2 - 4, h / 2 - 12}}, pal::stone, 1.5);
     label(g, std::to_string(f), 0, 0, 34, pal::ink);
+    // A notch under the drum: a click turns it on by one.
+    poly(g, {{-8, h / 2 + 4}, {8, h / 2 + 4}, {0, h / 2 + 14}}, pal::brass, pal::ink, 1.5);
 }
 
 void bookOpener(int f, rt::Graphics& g) {

@@ -173,6 +173,31 @@ TEST_F(RostavelLevel, FireStickCraftTakesItsStepsInOrder) {
     EXPECT_NE(p.slotOf(24), 0);
 }
 
+// The magnet rod, the fire stick and the car key act only in their own scenes: dropped on
+// another's target they go back to their slots.
+TEST_F(RostavelLevel, MadeItemsActOnlyInTheirOwnScene) {
+    give(22, "magnet_taken2");
+    give(24, "firestick_taken1");
+    give(25, "key_taken2");
+    const struct {
+        const char* label;
+        const char* target;
+        int items[2];
+    } wrong[] = {{"zoom12", "water", {24, 25}},
+                 {"zoom23", "honey", {22, 25}},
+                 {"zoom2", "car", {22, 24}},
+                 {"zoom24", "car", {22, 24}}};
+    for (const auto& w : wrong) {
+        show(w.label);
+        for (int item : w.items) {
+            drop(item, w.target);
+            EXPECT_NE(p.slotOf(item), 0) << item << " taken on " << w.label;
+            EXPECT_EQ(frameOf(w.target), 1) << w.label;
+        }
+    }
+    EXPECT_EQ(p.held(), 3);
+}
+
 // The parrot stops the cage on frame 2 at once, with input left on; only the key plays it.
 TEST_F(RostavelLevel, BirdCageFirstStepIsAJumpAndTheKeyComesSecond) {
     give(7, "cage_taken1");
