@@ -13,13 +13,16 @@ using artkit::draw::disc;
 using artkit::draw::ellipse;
 using artkit::draw::line;
 using artkit::draw::poly;
-// y is the text's middle; align 0 left, 1 centre, 2 right of x.
-void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
-          bool bold = true, int align = 1);
-void label(rt::Graphics& g, const std::string& s, double cx, double y, double size = 16);
-// A clue on a paper note centred on cx: its caption and its code in boxes.
-void clueNote(rt::Graphics& g, double cx, double y, const std::string& caption,
-              const std::string& code);
+// Text centred on its y; titles outlined; clues as codes on a paper note.
+inline void text(rt::Graphics& g, const std::string& s, double x, double y, double size,
+                 uint32_t color, bool bold = true, int align = 1) {
+    artkit::draw::middleText(g, s, x, y, size, color, bold, align);
+}
+using artkit::draw::outlinedLabel;
+inline void clueNote(rt::Graphics& g, double cx, double y, const std::string& caption,
+                     const std::string& code) {
+    artkit::draw::codeNote(g, cx, y, caption, code);
+}
 
 // --- items: every picture centred on (0, 0), about 60 pixels across ---
 void item(int n, rt::Graphics& g);

@@ -113,7 +113,7 @@ void starDoor(int f, rt::Graphics& g) {
     box(g, d.x, d.y, d.width, d.height, 0x1C1C1C, pal::ink, 2);
     const double open = phase(f, 2, 19);
     if (f > 1) {
-        disc(g, d.center().x, d.y + 200, 60 + 60 * open, 0xFFF2B0, 0, 0, 0.35 * open);
+        disc(g, d.center().x, d.y + 170, 60 + 50 * open, 0xFFF2B0, 0, 0, 0.35 * open);
     }
     const double w = d.width * (1 - 0.85 * open);
     box(g, d.x, d.y, w, d.height, pal::wood, pal::ink, 2, 4);

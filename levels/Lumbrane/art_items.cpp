@@ -10,24 +10,6 @@ namespace lumbrane::art {
 
 namespace pal = artkit::palette;
 
-void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
-          bool bold, int align) {
-    artkit::draw::text(g, s, x, artkit::draw::textTop(s, y, size, bold), size, color, bold, align);
-}
-
-void label(rt::Graphics& g, const std::string& s, double cx, double y, double size) {
-    artkit::draw::outlinedText(g, s, cx, artkit::draw::textTop(s, y, size), size);
-}
-
-void clueNote(rt::Graphics& g, double cx, double y, const std::string& caption,
-              const std::string& code) {
-    const double w = std::max(240.0, 50.0 * code.size() + 60);
-    box(g, cx - w / 2, y, w, 110, pal::paper, pal::ink, 2, 6);
-    text(g, caption, cx, y + 22, 16, pal::ink, false);
-    const double bw = 44;
-    artkit::draw::codeBoxes(g, cx - bw * code.size() / 2, y + 44, code, pal::teal, bw);
-}
-
 uint32_t flowerColor(int k) {
     static constexpr uint32_t kColors[3] = {0xD64541, 0xF1C40F, 0x5DADE2};
     return kColors[std::clamp(k, 1, 3) - 1];

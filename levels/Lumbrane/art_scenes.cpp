@@ -25,7 +25,7 @@ void furniture(rt::Graphics& g, const char* caption, const rt::Rect& r, bool cap
     const double x = r.x, y = r.y, w = r.width, h = r.height, cx = r.center().x;
     if (is(caption, "Vase") || is(caption, "Jar") || is(caption, "Lamp")) {
         const uint32_t c = is(caption, "Vase")  ? 0x2E86C1u
-                           : is(caption, "Jar") ? 0xA3E4D7u
+                           : is(caption, "Jar") ? 0x45B39Du
                                                 : pal::brass;
         if (is(caption, "Lamp")) {
             line(g, {{cx, y + 40}, {cx, y + h - 8}}, pal::ink, 4);
@@ -84,7 +84,7 @@ void furniture(rt::Graphics& g, const char* caption, const rt::Rect& r, bool cap
         box(g, x + 10, y + 40, w - 20, h - 40, pal::woodLight, pal::ink, 2);
         box(g, cx - 18, y + 60, 36, h - 60, pal::wood, pal::ink, 2);
     } else if (is(caption, "Sink")) {
-        box(g, x, y + 30, w, h - 30, 0xE5E7E9, pal::ink, 2, 4);
+        box(g, x, y + 30, w, h - 30, 0x85929E, pal::ink, 2, 4);
         ellipse(g, cx, y + 44, w * 0.36, 10, 0xAAB7B8, pal::ink, 1.5);
         line(g, {{cx, y + 34}, {cx, y + 6}, {cx + 18, y + 6}, {cx + 18, y + 14}}, pal::stoneDark,
              5);
@@ -149,12 +149,18 @@ void furniture(rt::Graphics& g, const char* caption, const rt::Rect& r, bool cap
     if (captioned) text(g, caption, cx, r.bottom() - 8, 13, pal::paper);
 }
 
+void placedStar(rt::Graphics& g, double x, double y) {
+    rt::Graphics s;
+    star(s, 16, pal::brassLight);
+    artkit::draw::placed(g, s, x, y);
+}
+
 void screenBackdrop(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
     for (int k = 0; k < 4; ++k) {
         rt::Graphics t;
-        tilePicture(t, k + 1, 60);
-        artkit::draw::placed(g, t, 270 + k * 66, 250);
+        tilePicture(t, k + 1, 50);
+        artkit::draw::placed(g, t, 288 + k * 58, 226);
     }
 }
 
@@ -168,19 +174,21 @@ void titleScreen(rt::Graphics& g) {
 
 void helpScreen(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
-    box(g, 110, 40, 580, 300, pal::paper, pal::ink, 2, 8);
+    box(g, 110, 40, 580, 310, pal::paper, pal::ink, 2, 8);
     text(g, "How to play", 400, 80, 30, pal::ink);
-    const char* lines[] = {"Click things in the rooms to look closer.",
-                           "Click an object to take it into your bag.",
-                           "Drag an object from the bag onto where it fits.",
-                           "Click a book, box or paper in the bag to look inside.",
-                           "Find the codes, open the chest and get out."};
-    for (int i = 0; i < 5; ++i) text(g, lines[i], 400, 135 + i * 38, 18, pal::ink, false);
+    artkit::draw::textLines(g,
+                            {"Look closer at anything in the five rooms: click it.",
+                             "Click what you find to put it in your bag.",
+                             "Drag things from the bag onto the place they belong.",
+                             "Books, boxes and papers in the bag open with a click.",
+                             "Codes found on the way open the locks. Reach the way out!"},
+                            400, 120, 38, 18, pal::ink, false, 1);
 }
 
 void endScreen(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
-    text(g, "You escaped!", 400, 110, 52, pal::brassLight);
+    for (int k = 0; k < 5; ++k) placedStar(g, 200 + k * 100, 60);
+    text(g, "You are out!", 400, 120, 52, pal::brassLight);
     text(g, "Score", 400, 190, 24, pal::paper);
 }
 
@@ -190,7 +198,7 @@ void room(int n, rt::Graphics& g) {
     for (int k = 0; k < 706; k += 44) box(g, k, 0, 22, 300, pal::black, 0, 0, 0, 0.07);
     box(g, 0, 300, 706, 140, n == 4 ? 0x5D8A3Au : pal::woodDark);
     box(g, 0, 296, 706, 8, pal::ink);
-    label(g, kRoomNames[i], 353, 14, 16);
+    outlinedLabel(g, kRoomNames[i], 353, 14, 16);
     for (const auto& s : places::kSpots)
         if (s.room == n) furniture(g, s.caption, s.area);
     if (n == 1)
@@ -214,7 +222,7 @@ void closeUp(int n, rt::Graphics& g) {
                                       .width = 706,
                                       .height = 440});
     const char* caption = s ? s->caption : n == 5 ? "Door lock" : n == 19 ? "Star door" : "";
-    label(g, caption, 353, 24, 18);
+    outlinedLabel(g, caption, 353, 24, 18);
     if (!s) return;
     // The object seen near, under whatever lies on it.
     switch (n) {
@@ -244,7 +252,11 @@ void closeUp(int n, rt::Graphics& g) {
             box(g, 313, 318, 80, 14, pal::ink);
             return;
         default:
-            furniture(g, s->caption, {213, 260, 280, 120}, false);
+            // Tall things stand narrow; the others make a table for what lies on them.
+            if (is(s->caption, "Vase") || is(s->caption, "Jar") || is(s->caption, "Mailbox"))
+                furniture(g, s->caption, {293, 250, 120, 130}, false);
+            else
+                furniture(g, s->caption, {213, 260, 280, 120}, false);
     }
 }
 
@@ -253,7 +265,7 @@ void view(int n, rt::Graphics& g) {
     box(g, 30, 30, 646, 350, 0x3D566E, pal::ink, 2, 10);
     static constexpr const char* kTitles[9] = {
         "Book", "Clue paper", "Box", "Bucket", "Clue paper", "Planks", "Toy", "Book", "Chest"};
-    label(g, kTitles[n - 1], 353, 50, 18);
+    outlinedLabel(g, kTitles[n - 1], 353, 50, 18);
     if (n == 2) clueNote(g, 353, 160, "For the little box", answers::kBox);
     if (n == 5) clueNote(g, 353, 160, "For the star lock", answers::kStar);
 }

@@ -8,6 +8,7 @@
 #include "classbased/puzzle_facts.h"
 #include "classbased/roles.h"
 #include "classbased/tile_swap_puzzle.h"
+#include "clip_rows.h"
 #include "places.h"
 #include "rules.h"
 #include "scenes.h"
@@ -17,20 +18,6 @@ namespace lumbrane {
 using namespace classbased;
 
 namespace {
-
-std::string num(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
-
-RewardRow reward(int item, const char* flag, double x, double y) {
-    return {.item = item,
-            .flag = flag,
-            .child = num("pt", item),
-            .handler = num("takeFun", item),
-            .x = x,
-            .y = y,
-            .scale = 1.4};
-}
 
 // One socket per place: it knows only its own flag.
 SocketClip::Row socket(const char* prefix, int k, int frames, FrameArt art) {

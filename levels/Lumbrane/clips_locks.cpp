@@ -6,6 +6,7 @@
 #include "art.h"
 #include "classbased/placing.h"
 #include "classbased/roles.h"
+#include "clip_rows.h"
 #include "places.h"
 #include "rules.h"
 #include "scenes.h"
@@ -15,20 +16,6 @@ namespace lumbrane {
 using namespace classbased;
 
 namespace {
-
-std::string num(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
-
-RewardRow reward(int item, const char* flag, double x, double y) {
-    return {.item = item,
-            .flag = flag,
-            .child = num("pt", item),
-            .handler = num("takeFun", item),
-            .x = x,
-            .y = y,
-            .scale = 1.4};
-}
 
 // --- the four wheel locks: every click turns one wheel and plays "click" ---
 std::vector<WheelLock::Control> wheels(int count, double cx) {

@@ -2,6 +2,7 @@
 #include "rules.h"
 
 #include "art.h"
+#include "clip_rows.h"
 #include "scenes.h"
 
 namespace lumbrane {
@@ -9,10 +10,6 @@ namespace lumbrane {
 using namespace classbased;
 
 namespace {
-
-std::string num(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
 
 // The close-ups: back target and the controller's pick-up (item, flag) where there is one.
 struct CloseUp {

@@ -76,17 +76,7 @@ void buildScenes(GameMc& game) {
         game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
     for (int n = 1; n <= 9; ++n)
         game.placeArt(iner(n), iner(n), drawn([n](rt::Graphics& g) { art::view(n, g); }));
-    // The controller's own pick-ups, armed by their close-ups' scripts.
-    for (const auto& row : rules().closeUps)
-        for (const auto& p : row.pickUps) {
-            int item = p.item;
-            game.place({.name = p.instance,
-                        .from = row.frame,
-                        .to = row.frame,
-                        .x = places::midX,
-                        .y = 240,
-                        .make = [item] { return rt::make<RewardPicture>(item, 1.5); }});
-        }
+    placeControllerPickUps(game, {places::midX, 240});
     game.placeArt(cong, cong, drawn(art::endScreen));
 
     placeTargets(game);

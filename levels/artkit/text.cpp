@@ -45,5 +45,14 @@ double textTop(const std::string& s, double middle, double size, bool bold) {
     return middle - rt::measureText(caption(s, 0, 0, size, 0, bold)).height / 2;
 }
 
+void middleText(rt::Graphics& g, const std::string& s, double x, double middle, double size,
+                uint32_t color, bool bold, int align) {
+    text(g, s, x, textTop(s, middle, size, bold), size, color, bold, align);
+}
+
+void outlinedLabel(rt::Graphics& g, const std::string& s, double cx, double middle, double size) {
+    outlinedText(g, s, cx, textTop(s, middle, size), size);
+}
+
 }  // namespace draw
 }  // namespace artkit

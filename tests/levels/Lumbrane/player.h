@@ -16,7 +16,7 @@ class Player : public classbased_test::Player {
     // The hall (main1) leads left to the garden (main4) and through its door to the study
     // (main2), which leads on to the kitchen (main3); the garden's star door opens onto the
     // workshop (main5).
-    void walkTo(int n) {
+    void walkTo(int n) override {
         const std::string want = "main" + std::to_string(n);
         for (int guard = 0; guard < 4 && label() != want; ++guard) {
             const std::string here = label();
@@ -41,24 +41,11 @@ class Player : public classbased_test::Player {
         ASSERT_EQ(label(), want);
     }
 
-    // Opens close-up `zoom<n>` from its room (through `holder` where a clip holds its hotspot),
-    // does `body`, and steps back to the room.
-    template <class F>
-    void visit(int room, int n, F body, const std::string& holder = "") {
-        walkTo(room);
-        const std::string zoom = "zoom" + std::to_string(n);
-        go(holder.empty() ? zoom : holder + "." + zoom, zoom);
-        body();
-        if (label() == zoom) go("downbtn", "main" + std::to_string(room));
-    }
-
-    // Opens an item's view, does `body`, and closes it again.
-    template <class F>
-    void look(int item, const std::string& view, F body) {
-        const std::string back = label();
-        examine(item, view);
-        body();
-        go("closeBtn", back);
+    // The hall's door holds the first-key lock's spot, the garden's star door its own.
+    std::string zoomSpot(int n) override {
+        if (n == 5) return "door.zoom5";
+        if (n == 19) return "starDoor.zoom19";
+        return "zoom" + std::to_string(n);
     }
 
     // Turns a lock's wheels from their first value to `code`, one click a step.

@@ -37,9 +37,7 @@ class LumbraneWalkthrough : public ::testing::Test {
             for (int item : {3, 1, 2}) p.use(item, "fmc.fhit");
             p.take("fmc.pt4");
         });
-        p.walkTo(1);
-        p.go("door.zoom5", "zoom5");
-        p.use(4, "dmc1.khit");
+        p.visit(1, 5, [&] { p.use(4, "dmc1.khit"); });
         ASSERT_EQ(p.label(), "main1") << "the lock leads back to the hall";
         p.snapshot("main1-door-open");
     }
@@ -109,13 +107,10 @@ class LumbraneWalkthrough : public ::testing::Test {
             p.take("lock2.pt14");
         });
         EXPECT_EQ(p.slotOf(13), 0) << "the star lock kept the clue paper";
-        p.visit(
-            4, 19,
-            [&] {
-                for (int item : {16, 14, 17}) p.use(item, "smc.shit");
-                p.go("smc.main5", "main5");
-            },
-            "starDoor");
+        p.visit(4, 19, [&] {
+            for (int item : {16, 14, 17}) p.use(item, "smc.shit");
+            p.go("smc.main5", "main5");
+        });
     }
 
     // Steps 14 and 15: the workshop's planks, hammer and book; the toy and the book give coins;

@@ -41,6 +41,9 @@ void dashedRect(rt::Graphics& g, const rt::Rect& r, double dash, uint32_t color,
 // open, each `box` wide; a '?' (a digit still to be found) is drawn in `unknownInk`.
 void codeBoxes(rt::Graphics& g, double x, double y, const std::string& code, uint32_t color,
                double box = 44, uint32_t unknownInk = palette::stone);
+// A paper note centred on cx with its top at y: a caption over the code in boxes.
+void codeNote(rt::Graphics& g, double cx, double y, const std::string& caption,
+              const std::string& code, uint32_t color = palette::teal);
 // The part of `code` a clue gives away: `count` characters from `first`, a '?' for each other.
 std::string codePart(const std::string& code, size_t first, size_t count);
 

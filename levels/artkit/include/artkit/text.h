@@ -25,6 +25,12 @@ void outlinedText(rt::Graphics& g, const std::string& s, double cx, double y, do
                   uint32_t color = 0xFFFFFF);
 // The y at which text of this size stands centred on `middle`, as pango lays it out.
 double textTop(const std::string& s, double middle, double size, bool bold = true);
+// Text whose line stands centred on `middle` (align 0 left of x, 1 centred on x, 2 right of x).
+void middleText(rt::Graphics& g, const std::string& s, double x, double middle, double size,
+                uint32_t color, bool bold = true, int align = 1);
+// Outlined bold text centred on (cx, middle): a title over any ground.
+void outlinedLabel(rt::Graphics& g, const std::string& s, double cx, double middle,
+                   double size = 16);
 
 }  // namespace draw
 }  // namespace artkit

@@ -80,6 +80,21 @@ inline Placed<PickUpClip::Row> pickUp(int frame, int item, const char* flag, rt:
         .row = {.pictures = {{.item = item, .flag = flag, .x = at.x, .y = at.y, .scale = 1.6}}}};
 }
 
+// The controller's own pick-ups (ControllerPickUps), each on its close-up's frame at `at`;
+// the close-ups' scripts arm them.
+inline void placeControllerPickUps(GameMc& game, rt::Point at, double scale = 1.5) {
+    for (const auto& row : game.rules().closeUps)
+        for (const auto& p : row.pickUps) {
+            int item = p.item;
+            game.place({.name = p.instance,
+                        .from = row.frame,
+                        .to = row.frame,
+                        .x = at.x,
+                        .y = at.y,
+                        .make = [item, scale] { return rt::make<RewardPicture>(item, scale); }});
+        }
+}
+
 // A room arrow to `to` at the scene's left or right edge.
 inline void placeArrow(GameMc& game, int frame, const std::string& to, Dir dir) {
     double x = dir == Dir::Left ? hud::kLeftArrowX : hud::kRightArrowX;
