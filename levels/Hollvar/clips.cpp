@@ -16,10 +16,6 @@ using namespace classbased;
 
 namespace {
 
-std::string num(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
-
 RewardRow reward(int item, const char* flag, double x = places::midX, double y = places::midY) {
     return {.item = item, .flag = flag, .x = x, .y = y, .scale = 1.6};
 }
@@ -27,9 +23,9 @@ RewardRow reward(int item, const char* flag, double x = places::midX, double y =
 // --- the figure board box in zoom13: each slot takes its doll, its paint, then its brush ---
 SocketClip::Row slot(int k) {
     return {.totalFrames = 61,
-            .sections = {{.flag = num("doll_hit", k), .stop = 11, .label = "s3"},
-                         {.flag = num("pot_hit", k), .stop = 15, .label = "s5"},
-                         {.flag = num("brush_hit", k)}},
+            .sections = {{.flag = numbered("doll_hit", k), .stop = 11, .label = "s3"},
+                         {.flag = numbered("pot_hit", k), .stop = 15, .label = "s5"},
+                         {.flag = numbered("brush_hit", k)}},
             .boardFlags = {"brush_hit1", "brush_hit2", "brush_hit3"},
             .labels = {{1, "s1"}, {12, "s4"}, {16, "s6"}},
             .art = k == 1   ? art::figureSlot<1>
@@ -45,8 +41,8 @@ AssemblyBoard::Row boardRow() {
                            .last = {.setFlag = "Clue1_Saw", .consume = {1, 2, 3}},
                            .art = art::figureBoard};
     for (int k = 1; k <= 3; ++k)
-        row.parts.push_back({.socket = num("i", k),
-                             .flag = num("brush_hit", k),
+        row.parts.push_back({.socket = numbered("i", k),
+                             .flag = numbered("brush_hit", k),
                              .at = places::kSlots[k - 1],
                              .socketRow = &kSlots[k - 1]});
     return row;
@@ -58,7 +54,7 @@ const Placed<AssemblyBoard::Row> kBoard{
 StagedClip::Row bookRow(int k) {
     return {.totalFrames = 21,
             .labels = {{2, "a1"}},
-            .stages = {{.flag = num("cup_presd", 7 + k),
+            .stages = {{.flag = numbered("cup_presd", 7 + k),
                         .button = "mc",
                         .handler = "clk_fun",
                         .startLabel = "a1"}},
@@ -79,7 +75,7 @@ ItemSetView::Row bookViewRow() {
     for (int k = 1; k <= 3; ++k) {
         const double x = 83 + (k - 1) * 180;
         row.members.push_back({.at = {x + 60, 200}, .art = pictures[k - 1]});
-        row.openers.push_back({.name = num("b", k), .at = {x, 110}, .row = &kBooks[k - 1]});
+        row.openers.push_back({.name = numbered("b", k), .at = {x, 110}, .row = &kBooks[k - 1]});
     }
     return row;
 }
@@ -91,7 +87,7 @@ std::vector<WheelLock::Control> wheels(int count) {
     std::vector<WheelLock::Control> out;
     for (int k = 0; k < count; ++k)
         out.push_back(
-            {num("L", k + 1),
+            {numbered("L", k + 1),
              {places::midX + (k - (count - 1) / 2.0) * places::kWheelPitch, places::kWheelY}});
     return out;
 }
@@ -102,7 +98,7 @@ WheelLock::Row lockRow(int count, const char* code, const char* gate, int n, Fra
             .wheelArt = art::wheel,
             .answer = wheelFrames(code),
             .gates = {gate},
-            .solvedFlag = num("clickNum", n) + "_Corrected",
+            .solvedFlag = numbered("clickNum", n) + "_Corrected",
             .totalFrames = 14,
             .inputOff = 2,
             .inputOn = 13,

@@ -10,10 +10,6 @@ using namespace classbased;
 
 namespace {
 
-std::string num(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
-
 // Each close-up's back target, zoom1 first.
 constexpr const char* kBack[26] = {"main1", "main2", "main2", "main1", "main2", "main3", "main1",
                                    "main2", "main3", "main1", "main2", "main3", "main2", "main3",
@@ -23,14 +19,15 @@ constexpr const char* kBack[26] = {"main1", "main2", "main2", "main1", "main2", 
 std::vector<CloseUpRow> closeUps() {
     std::vector<CloseUpRow> rows;
     for (int n = 1; n <= 26; ++n)
-        rows.push_back({.name = num("zoom", n), .frame = frames::zoom(n), .back = kBack[n - 1]});
+        rows.push_back(
+            {.name = numbered("zoom", n), .frame = frames::zoom(n), .back = kBack[n - 1]});
     return rows;
 }
 
 std::vector<ViewRow> views() {
     std::vector<ViewRow> rows;
     for (int n = 1; n <= 8; ++n)
-        rows.push_back({.label = num("iner", n),
+        rows.push_back({.label = numbered("iner", n),
                         .frame = frames::iner(n),
                         .clueFlag = n == 2   ? "Clue3_Saw"
                                     : n == 6 ? "Clue5_Saw"
@@ -41,7 +38,7 @@ std::vector<ViewRow> views() {
 std::vector<std::string> flags() {
     std::vector<std::string> f{"cup_presd3"};
     for (const char* family : {"book_taken", "doll_taken", "brushl_taken", "paint_taken"})
-        for (int k = 1; k <= 3; ++k) f.push_back(num(family, k));
+        for (int k = 1; k <= 3; ++k) f.push_back(numbered(family, k));
     f.insert(f.end(), {"pencil_taken1", "hammer_taken1",
                        "pot_taken1",    "box_taken1",
                        "bag_taken1",    "clock_taken1",
@@ -59,9 +56,9 @@ std::vector<std::string> flags() {
                        "i22_Hit",       "i24_Hit",
                        "i25_Hit"});
     for (const char* family : {"doll_hit", "pot_hit", "brush_hit"})
-        for (int k = 1; k <= 3; ++k) f.push_back(num(family, k));
-    for (int k = 1; k <= 6; ++k) f.push_back(num("Clue", k) + "_Saw");
-    for (int k = 1; k <= 6; ++k) f.push_back(num("clickNum", k) + "_Corrected");
+        for (int k = 1; k <= 3; ++k) f.push_back(numbered(family, k));
+    for (int k = 1; k <= 6; ++k) f.push_back(numbered("Clue", k) + "_Saw");
+    for (int k = 1; k <= 6; ++k) f.push_back(numbered("clickNum", k) + "_Corrected");
     return f;
 }
 
@@ -80,11 +77,11 @@ UseRule dropOn(const char* label, std::vector<std::string> items, std::string us
 UseRule figure(int item, const char* flag, int k, const char* waits, Action start,
                std::vector<std::string> gate = {}) {
     return {.label = "zoom13",
-            .items = {num("i", item)},
+            .items = {numbered("i", item)},
             .gate = std::move(gate),
-            .useFlag = num(flag, k),
+            .useFlag = numbered(flag, k),
             .target = "box",
-            .socket = num("i", k),
+            .socket = numbered("i", k),
             .waitsAt = frame(1),
             .socketWaits = stage(waits),
             .hitArea = socketArea(),

@@ -10,12 +10,8 @@ using namespace classbased;
 
 namespace {
 
-std::string num(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
-
 CloseUpRow closeUp(int n, const char* back) {
-    return {.name = num("zoom", n), .frame = frames::zoom(n), .back = back};
+    return {.name = numbered("zoom", n), .frame = frames::zoom(n), .back = back};
 }
 
 std::vector<CloseUpRow> closeUps() {
@@ -68,8 +64,8 @@ constexpr Board kDiamondBox{"zoom18", "box", "diamond_hit", 2, "diamondhitsolved
 
 UseRule part(const Board& b, const char* item, int k) {
     UseRule r = dropOn(b.label, {item}, "", b.target, frame(1), playSocket());
-    r.useFlag = num(b.prefix, k);
-    r.socket = num("s", k);
+    r.useFlag = numbered(b.prefix, k);
+    r.socket = numbered("s", k);
     r.completion = Completion{.count = b.count, .prefix = b.prefix, .flag = b.done};
     return r;
 }

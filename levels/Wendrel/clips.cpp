@@ -17,15 +17,11 @@ using namespace classbased;
 
 namespace {
 
-std::string num(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
-
 RewardRow reward(int item, const char* flag, double x, double y) {
     return {.item = item,
             .flag = flag,
-            .child = num("pt", item),
-            .handler = num("takeFun", item),
+            .child = numbered("pt", item),
+            .handler = numbered("takeFun", item),
             .x = x,
             .y = y};
 }
@@ -73,8 +69,8 @@ PartsBoard::Row machineRow() {
                         .hit = {.area = places::kFunnel, .name = "bhit"},
                         .art = art::machine};
     for (int k = 1; k <= 12; ++k)
-        row.parts.push_back({.child = num("b", k),
-                             .flag = num("ball_hitted", k),
+        row.parts.push_back({.child = numbered("b", k),
+                             .flag = numbered("ball_hitted", k),
                              .at = {places::kBallX0 + ((k - 1) % 6) * places::kBallPitch,
                                     places::kBallRowY[(k - 1) / 6]},
                              .art = art::ballInMachine});
@@ -86,7 +82,7 @@ PartsBoard::Row machineRow() {
                             .make = [] { return rt::make<StagedEnding>(kFunnel); }});
     for (int k = 0; k < 4; ++k) {
         const UseTarget::Row* lamp = &kLamps[k];
-        row.children.push_back({.name = num("v", k + 1),
+        row.children.push_back({.name = numbered("v", k + 1),
                                 .from = 1,
                                 .to = 2,
                                 .x = places::kLamps[k].x,
@@ -97,7 +93,7 @@ PartsBoard::Row machineRow() {
     for (int k = 0; k < 4; ++k) {
         Hotspot::Row spot{.area = places::kMachineSpots[k], .art = kSpotArt[k], .always = true};
         row.children.push_back(
-            {.name = num("zoom", hatches[k]), .from = 1, .to = 2, .make = [spot] {
+            {.name = numbered("zoom", hatches[k]), .from = 1, .to = 2, .make = [spot] {
                  return rt::make<Hotspot>(spot);
              }});
     }
@@ -264,7 +260,7 @@ std::vector<WheelLock::Control> grid(int cols, int rows, double pitch, double cx
     std::vector<WheelLock::Control> out;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            out.push_back({num("N", r * cols + c + 1),
+            out.push_back({numbered("N", r * cols + c + 1),
                            {cx + (c - (cols - 1) / 2.0) * pitch, y0 + r * pitch}});
     return out;
 }

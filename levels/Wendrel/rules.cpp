@@ -10,34 +10,33 @@ using namespace classbased;
 
 namespace {
 
-std::string num(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
-
 ControllerPickUp pickUp(int item, std::string flag) {
-    return {.instance = num("pt", item),
+    return {.instance = numbered("pt", item),
             .item = item,
             .flag = std::move(flag),
-            .handler = num("takeFun", item)};
+            .handler = numbered("takeFun", item)};
 }
 
 std::string ballFlag(int k) {
-    return num("ball_taken", k);
+    return numbered("ball_taken", k);
 }
 
 CloseUpRow closeUp(int n, const char* back, std::vector<ControllerPickUp> pickUps = {}) {
-    return {.name = num("zoom", n),
+    return {.name = numbered("zoom", n),
             .frame = frames::zoom(n),
             .back = back,
             .pickUps = std::move(pickUps)};
 }
 
 CloseUpRow gated(int n, const char* flag) {
-    return {.name = num("zoom", n), .frame = frames::zoom(n), .gate = isSet(flag), .back = "zoom1"};
+    return {.name = numbered("zoom", n),
+            .frame = frames::zoom(n),
+            .gate = isSet(flag),
+            .back = "zoom1"};
 }
 
 CloseUpRow clue(int n, const char* back, const char* flag) {
-    return {.name = num("zoom", n),
+    return {.name = numbered("zoom", n),
             .frame = frames::zoom(n),
             .back = back,
             .clueFlag = flag,
@@ -74,9 +73,9 @@ std::vector<std::string> flags() {
     std::vector<std::string> f{"puzzlesolved1", "puzzlesolved2", "puzzlesolved3",
                                "puzzlesolved4", "puzzlesolved6", "puzzlesolved7",
                                "clue_seen6",    "clue_seen7",    "puzzlesolved5"};
-    for (int k = 0; k <= 4; ++k) f.push_back(num("anim_over", k));
+    for (int k = 0; k <= 4; ++k) f.push_back(numbered("anim_over", k));
     f.insert(f.end(), {"key_hitted1", "colorwheel_hitted", "puzzlepiece_hitted"});
-    for (int k = 1; k <= 12; ++k) f.push_back(num("ball_hitted", k));
+    for (int k = 1; k <= 12; ++k) f.push_back(numbered("ball_hitted", k));
     f.insert(f.end(),
              {"allball_hitted", "button_hitted1", "button_hitted2", "allbutton_hitted",
               "spbutton_hitted", "redbutton_hitted1", "redbutton_hitted2", "allredbutton_hitted"});
@@ -103,9 +102,9 @@ void sockets(std::vector<UseRule>& rules, UseRule row, const char* family, int c
              const char* part, Completion done) {
     for (int k = 1; k <= count; ++k) {
         UseRule r = row;
-        r.useFlag = num(family, k);
-        r.socket = row.action.kind == Action::Kind::PlaySocket ? num(part, k) : "";
-        if (row.action.kind == Action::Kind::ShowChild) r.action = showChild(num(part, k));
+        r.useFlag = numbered(family, k);
+        r.socket = row.action.kind == Action::Kind::PlaySocket ? numbered(part, k) : "";
+        if (row.action.kind == Action::Kind::ShowChild) r.action = showChild(numbered(part, k));
         r.completion = done;
         r.chain = family;
         rules.push_back(std::move(r));
@@ -124,7 +123,7 @@ std::vector<UseRule> useRules() {
     rules.push_back(piece);
 
     std::vector<std::string> balls;
-    for (int k = 1; k <= 12; ++k) balls.push_back(num("i", k));
+    for (int k = 1; k <= 12; ++k) balls.push_back(numbered("i", k));
     Completion machine{.count = 12,
                        .prefix = "ball_hitted",
                        .flag = "allball_hitted",

@@ -10,12 +10,8 @@ using namespace classbased;
 
 namespace {
 
-std::string num(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
-
 CloseUpRow closeUp(int n, const char* back) {
-    return {.name = num("zoom", n), .frame = frames::zoom(n), .back = back};
+    return {.name = numbered("zoom", n), .frame = frames::zoom(n), .back = back};
 }
 
 std::vector<CloseUpRow> closeUps() {
@@ -47,9 +43,9 @@ void boardParts(std::vector<UseRule>& rules, const char* label, std::initializer
     const int count = static_cast<int>(items.size());
     for (int item : items) {
         ++k;
-        UseRule r = dropOn(label, {num("i", item)}, "", "box", "s1", playSocket());
-        r.useFlag = num(prefix, k);
-        r.socket = num("c", k);
+        UseRule r = dropOn(label, {numbered("i", item)}, "", "box", "s1", playSocket());
+        r.useFlag = numbered(prefix, k);
+        r.socket = numbered("c", k);
         r.completion = Completion{.count = count,
                                   .prefix = prefix,
                                   .flag = solved,
@@ -108,12 +104,13 @@ std::vector<std::string> flags() {
 
 std::vector<ViewRow> views() {
     std::vector<ViewRow> v;
-    for (int n = 1; n <= 6; ++n) v.push_back({.label = num("iner", n), .frame = frames::iner(n)});
+    for (int n = 1; n <= 6; ++n)
+        v.push_back({.label = numbered("iner", n), .frame = frames::iner(n)});
     return v;
 }
 
 ConsumeRule onClose(int item, const char* flag) {
-    return {.itemIds = {num("i", item)}, .flags = {flag}, .items = {item}};
+    return {.itemIds = {numbered("i", item)}, .flags = {flag}, .items = {item}};
 }
 
 const LevelRules kRules{

@@ -52,6 +52,11 @@ inline Gate isSet(std::string flag) {
     return {Gate::Kind::Set, {std::move(flag)}};
 }
 
+// A numbered name, as the labels, instances and handlers are: numbered("zoom", 3) is "zoom3".
+inline std::string numbered(const char* prefix, int n) {
+    return prefix + std::to_string(n);
+}
+
 // A pick-up `ptN` standing on the controller's own close-up frame (ControllerPickUps).
 struct ControllerPickUp {
     std::string instance;  // "pt3"
