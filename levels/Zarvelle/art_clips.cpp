@@ -223,6 +223,7 @@ void stick(int f, rt::Graphics& g) {
     std::string tag;
     for (int k = 0; k < 3; ++k)
         tag += std::to_string(k + 1) + " " + answers::kStickSteps[k] + (k < 2 ? "  " : "");
+    line(g, {{260, 325}, {250, 280}}, 0xC8A165, 2);  // its string, tied round the stick
     box(g, 150, 325, 300, 34, pal::paper, pal::ink, 2, 4);
     text(g, tag, 300, 333, 14, pal::ink, true, 1);
 }
@@ -268,17 +269,21 @@ void batBoard(int f, rt::Graphics& g) {
 }
 
 void niche(int f, rt::Graphics& g) {
-    box(g, 253, 100, 200, 200, pal::stoneDark, pal::ink, 3, 6);
-    box(g, 273, 120, 160, 160, 0x1A1410, 0, 0, 4);
+    const rt::Rect& r = places::kLooseStone;
+    box(g, r.x, r.y, r.width, r.height, 0x0E0A08, pal::ink, 1.5, 2);
     if (f > 1 && f < 17) {
-        const double slide = 160 * phase(f, 2, 16);
-        box(g, 273 + slide, 120, 160 - std::min(160.0, slide), 160, pal::stone, pal::ink, 2, 4);
+        // The stone is drawn out toward the player: it grows and drops away.
+        const double t = phase(f, 2, 16), grow = 1 + 0.4 * t;
+        box(g, r.center().x - r.width * grow / 2, r.y + 120 * t * t, r.width * grow,
+            r.height * grow, pal::stone, pal::ink, 2, 2, 1 - 0.6 * t);
     }
 }
 
 void nicheStone(rt::Graphics& g) {
-    box(g, 273, 120, 160, 160, pal::stone, pal::ink, 2, 4);
-    label(g, "A loose stone", 353, 200, 15);
+    const rt::Rect& r = places::kLooseStone;
+    box(g, r.x - 2, r.y - 2, r.width + 4, r.height + 4, pal::stone, pal::ink, 2, 2);
+    line(g, {{r.x + 10, r.y + 8}, {r.x + 24, r.y + 20}, {r.x + 20, r.y + 34}}, pal::stoneDark, 1.5);
+    text(g, "Loose stone", r.center().x, r.bottom() + 8, 12, pal::paper, true, 1);
 }
 
 void cupboard(int f, rt::Graphics& g) {

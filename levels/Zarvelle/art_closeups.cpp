@@ -76,8 +76,13 @@ void shedInside(rt::Graphics& g) {
     line(g, {{0, 330}, {W, 330}}, 0x1A120A, 4);
     // A saw and a rake on their hooks, a sack in the corner.
     hook(g, 150, 90);
-    poly(g, {{110, 100}, {200, 100}, {200, 130}, {120, 200}}, 0xB8BEC6, pal::ink, 2);
-    box(g, 188, 92, 40, 28, pal::woodDark, pal::ink, 2, 6);
+    std::vector<rt::Point> saw = {{200, 96}, {200, 128}};
+    for (double x = 194; x > 96; x -= 8)
+        saw.push_back({x, 128 + (194 - x) * 0.45 + (int(x) % 16 ? 0 : 6)});
+    saw.push_back({96, 100});
+    poly(g, saw, 0xB8BEC6, pal::ink, 2);
+    box(g, 196, 90, 44, 40, pal::woodDark, pal::ink, 2, 8);
+    box(g, 208, 100, 22, 18, 0x5A4030, pal::ink, 1.5, 5);
     hook(g, 560, 60);
     line(g, {{560, 60}, {560, 300}}, pal::ink, 7);
     line(g, {{560, 60}, {560, 300}}, pal::woodLight, 4);
@@ -143,6 +148,10 @@ void closeUp(int n, rt::Graphics& g) {
         case 22:
             nearRoom(g, 1, 380);
             t::shelf(g, {183, 67, 340, 300});
+            break;
+        case 1:
+            nearRoom(g, 3, 380);
+            t::niche(g, places::kNiche);
             break;
         case 6:
             nearRoom(g, 3, 120);

@@ -67,6 +67,12 @@ void view(int n, rt::Graphics& g) {
     g.beginRadialFill({{0, 0xFFE8B0, 0.3}, {1, 0xFFE8B0, 0}}, 353, 200, 260);
     g.drawCircle(353, 200, 260);
     g.endFill();
+    if (n == 1) {
+        // Box 1 stands open, its lid up behind; the board lies inside it.
+        poly(g, {{176, 96}, {530, 96}, {510, 24}, {196, 24}}, 0x6A4222, pal::ink, 2);
+        box(g, 170, 92, 366, 250, 0x7A4E2A, pal::ink, 3, 6);
+        for (double x : {190.0, 516.0}) box(g, x - 6, 92, 12, 250, pal::black, 0, 0, 0, 0.2);
+    }
     outlinedText(g, kNames[n], 353, 6.84, 20);
 }
 

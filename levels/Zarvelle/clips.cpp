@@ -181,7 +181,7 @@ const Placed<StagedClip::Row> kOpeners[] = {
     {.name = "niche",
      .frame = zoom(1),
      .row =
-         opener("open2", 17, 17, "ear_taken1", {273, 120, 160, 160}, art::nicheStone, art::niche)},
+         opener("open2", 17, 17, "ear_taken1", places::kLooseStone, art::nicheStone, art::niche)},
 };
 
 // --- the ending on main3, and the smoke over main1's fireplace ---

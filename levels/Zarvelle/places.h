@@ -60,6 +60,13 @@ inline constexpr rt::Point kParts3[3] = {{253, 215}, {353, 215}, {453, 215}};
 inline constexpr rt::Point kParts2[2] = {{298, 215}, {408, 215}};
 inline constexpr rt::Rect kBoard{203, 120, 300, 190};
 
+// The hall's niche seen near in zoom1, and the loose stone in its back (where the niche's
+// drawing puts it: a third of the way in, half way down).
+inline constexpr rt::Rect kNiche{203, 40, 300, 320};
+inline constexpr rt::Rect kLooseStone{kNiche.x + 0.32 * kNiche.width,
+                                      kNiche.y + 0.52 * kNiche.height, 0.36 * kNiche.width,
+                                      0.17 * kNiche.height};
+
 // The open stone door of zoom5 and its way through.
 inline constexpr rt::Rect kDoor{248, 50, 210, 290};
 inline constexpr rt::Rect kDoorWay{293, 130, 120, 150};
