@@ -1,6 +1,7 @@
 // The frames of Lumbrane's clips: the socket boards, locks, openers, targets and doors.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "answers.h"
 #include "art.h"
@@ -89,7 +90,8 @@ void ballSocket(int k, int f, rt::Graphics& g) {
 
 void ballBoard(int f, rt::Graphics& g) {
     box(g, 183, 90, 340, 220, pal::wood, pal::ink, 3, 8);
-    text(g, "Each ball to the cup of its colour", 353, 70, 16, pal::paper);
+    text(g, f == 22 ? "The safe's code" : "Each ball to the cup of its colour", 353, 70, 16,
+         pal::paper);
     if (f == 1) return;
     for (int k = 0; k < 6; ++k) {
         const double x = 253 + (k % 3) * 100, y = 150 + (k / 3) * 100;
@@ -98,7 +100,7 @@ void ballBoard(int f, rt::Graphics& g) {
     }
     const double t = phase(f, 2, 21);
     box(g, 243, 262 + 36 * t, 220, 54, pal::brassLight, pal::ink, 2, 6);
-    if (f == 22) artkit::draw::codeBoxes(g, 353 - 66, 303, answers::kCluePaper, pal::teal, 44);
+    if (f == 22) artkit::draw::codeBoxes(g, 277, 303, answers::kCluePaper, pal::teal, 44);
 }
 
 // --- the star door smc in zoom19 ---
@@ -186,7 +188,6 @@ void bucketOpener(int f, rt::Graphics& g) {
 
 void pageButton(rt::Graphics& g) {
     poly(g, {{430, 340}, {480, 340}, {480, 290}}, pal::brassLight, pal::ink, 2);
-    text(g, "Turn", 440, 270, 14, pal::paper);
 }
 
 void bookOpener(int f, int last, rt::Graphics& g) {
@@ -210,7 +211,7 @@ void bookOpener(int f, int last, rt::Graphics& g) {
     box(g, 223, 100, 260 * (1 - 0.9 * (f >= a2 ? phase(f, a2 + 1, a3 - 1) : 0)), 260, cover,
         pal::ink, 3, 4);
     box(g, 463 - 30 * t, 200, 30, 60, pal::brass, pal::ink, 2, 3);
-    if (f == 1) text(g, "Open the clasp", 353, 80, 15, pal::paper);
+    if (f == 1) text(g, "Click the book to open it", 353, 80, 15, pal::paper);
 }
 
 // --- the plank view plankMc and the tile board tileMc in iner6 ---
@@ -287,28 +288,30 @@ void firstKeyLock(int f, rt::Graphics& g) {
 void toy(int f, rt::Graphics& g) {
     const double crack = phase(f, 14, 33);
     const double cx = 353;
-    // The nutcracker doll: a coat, a head and a tall hat; the hammer cracks it in two.
+    // The nutcracker doll: hat, round head, coat with buttons; the hammer cracks it in two.
     for (int side = -1; side <= 1; side += 2) {
-        const double dx = side * 40 * crack;
-        poly(g,
-             {{cx + dx, 170},
-              {cx + dx + side * 50, 180},
-              {cx + dx + side * 60, 330},
-              {cx + dx, 330}},
-             0xC0392B, pal::ink, 2);
-        poly(g,
-             {{cx + dx, 120},
-              {cx + dx + side * 34, 126},
-              {cx + dx + side * 34, 170},
-              {cx + dx, 170}},
-             0xF5D6B4, pal::ink, 2);
-        box(g, side < 0 ? cx + dx - 34 : cx + dx, 90, 34, 32, pal::ink);
+        const double x = cx + side * 40 * crack, sx = side;
+        std::vector<rt::Point> head{{x, 120}};
+        for (int a = -90; a <= 90; a += 15)
+            head.push_back(
+                {x + sx * 28 * std::cos(a * M_PI / 180), 148 + 28 * std::sin(a * M_PI / 180)});
+        ellipse(g, x + sx * 50, 232, 11, 40, 0xA93226, pal::ink, 2);
+        poly(g, {{x, 172}, {x + sx * 44, 178}, {x + sx * 56, 330}, {x, 330}}, 0xC0392B, pal::ink,
+             2);
+        box(g, sx < 0 ? x - 52 : x, 250, 52, 12, pal::ink);
+        box(g, sx < 0 ? x - 10 : x + 4, 256 - 4, 6, 8, pal::brassLight);
+        poly(g, head, 0xF5D6B4, pal::ink, 2);
+        poly(g, {{x, 84}, {x + sx * 24, 88}, {x + sx * 26, 122}, {x, 122}}, pal::ink);
+        box(g, sx < 0 ? x - 26 : x, 112, 26, 6, pal::brass);
+        disc(g, x + sx * 11, 142, 3, pal::ink);
+        poly(g, {{x, 160}, {x + sx * 18, 158}, {x + sx * 8, 176}, {x, 178}}, pal::white, pal::ink,
+             1);
+        for (int b = 0; b < 3; ++b)
+            disc(g, x + sx * 8, 196.0 + b * 24, 4, pal::brassLight, pal::ink, 1);
     }
-    disc(g, cx - 12 - 40 * crack, 145, 3, pal::ink);
-    disc(g, cx + 12 + 40 * crack, 145, 3, pal::ink);
     if (f > 1 && f < 14) {
         const double swing = phase(f, 2, 13);
-        at(g, cx + 120 - 60 * swing, 110 + 40 * swing, 1.6, [](rt::Graphics& p) { item(24, p); });
+        at(g, cx + 120 - 60 * swing, 80 + 40 * swing, 1.6, [](rt::Graphics& p) { item(24, p); });
     }
 }
 

@@ -56,7 +56,7 @@ void furniture(rt::Graphics& g, const char* caption, const rt::Rect& r, bool cap
         }
         if (is(caption, "Window box"))
             box(g, x - 4, y + h * 0.7, w + 8, h * 0.3, pal::wood, pal::ink, 2, 3);
-    } else if (is(caption, "Safe") || is(caption, "Lock box") || is(caption, "Mailbox")) {
+    } else if (is(caption, "Safe") || is(caption, "Star box") || is(caption, "Mailbox")) {
         const uint32_t c = is(caption, "Mailbox") ? pal::red : 0x566573u;
         if (is(caption, "Mailbox")) {
             box(g, cx - 5, y + 50, 10, h - 50, pal::woodDark, pal::ink, 1.5);
@@ -66,6 +66,11 @@ void furniture(rt::Graphics& g, const char* caption, const rt::Rect& r, bool cap
             box(g, x, y, w, h - 20, c, pal::ink, 2, 5);
             disc(g, cx, y + (h - 20) / 2, 14, pal::stone, pal::ink, 2);
             line(g, {{cx, y + (h - 20) / 2}, {cx + 9, y + (h - 20) / 2 - 8}}, pal::ink, 2);
+            if (is(caption, "Star box")) {
+                rt::Graphics st;
+                star(st, 11, pal::brassLight);
+                artkit::draw::placed(g, st, x + 18, y + 18);
+            }
         }
     } else if (is(caption, "Desk") || is(caption, "Stool") || is(caption, "Bench") ||
                is(caption, "Flower stand")) {
@@ -74,6 +79,15 @@ void furniture(rt::Graphics& g, const char* caption, const rt::Rect& r, bool cap
         box(g, x + w - 18, y + 34, 10, h - 54, pal::wood, pal::ink, 1.5);
         if (is(caption, "Desk"))
             box(g, x + w * 0.35, y + 34, w * 0.3, 30, pal::wood, pal::ink, 1.5);
+    } else if (is(caption, "Basket")) {
+        line(g, {{x + 16, y + 40}, {cx, y + 8}, {x + w - 16, y + 40}}, pal::woodDark, 4);
+        poly(g,
+             {{x + 6, y + 36}, {x + w - 6, y + 36}, {x + w - 16, y + h - 20}, {x + 16, y + h - 20}},
+             pal::brassLight, pal::ink, 2);
+        for (int k = 1; k < 6; ++k)
+            line(g, {{x + 6 + k * (w - 12) / 6, y + 38}, {x + 14 + k * (w - 28) / 6, y + h - 22}},
+                 pal::brass, 2);
+        line(g, {{x + 10, y + 52}, {x + w - 10, y + 52}}, pal::brass, 2);
     } else if (is(caption, "Flower bed")) {
         ellipse(g, cx, y + h * 0.6, w / 2, h * 0.35, 0x6E4B2A, pal::ink, 2);
         for (int i = 0; i < 5; ++i)
@@ -226,11 +240,16 @@ void closeUp(int n, rt::Graphics& g) {
     if (!s) return;
     // The object seen near, under whatever lies on it.
     switch (n) {
+        case 16: {
+            rt::Graphics st;
+            star(st, 34, pal::brassLight);
+            artkit::draw::placed(g, st, 160, 160);
+            return;
+        }
         case 4:
         case 9:
         case 14:
         case 15:
-        case 16:
         case 18:
             return;  // their clips draw them
         case 28:
@@ -238,7 +257,7 @@ void closeUp(int n, rt::Graphics& g) {
             box(g, 197, 74, 312, 222, 0xD5B98A, pal::ink, 1.5);
             poly(g, {{205, 280}, {300, 120}, {400, 280}}, pal::leafDark);
             disc(g, 460, 120, 22, pal::brassLight);
-            clueNote(g, 353, 180, "Scratched in the corner", answers::kChest);
+            clueNote(g, 353, 180, "Painted on it: the chest's code", answers::kChest);
             return;
         case 29:
             box(g, 203, 60, 300, 240, pal::woodDark, pal::ink, 3, 4);
@@ -267,7 +286,7 @@ void view(int n, rt::Graphics& g) {
         "Book", "Clue paper", "Box", "Bucket", "Clue paper", "Planks", "Toy", "Book", "Chest"};
     outlinedLabel(g, kTitles[n - 1], 353, 50, 18);
     if (n == 2) clueNote(g, 353, 160, "For the little box", answers::kBox);
-    if (n == 5) clueNote(g, 353, 160, "For the star lock", answers::kStar);
+    if (n == 5) clueNote(g, 353, 160, "For the star box", answers::kStar);
 }
 
 namespace {

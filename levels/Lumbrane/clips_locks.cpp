@@ -106,7 +106,7 @@ StagedClip::Row bookRow(int first, int frames, int a2, int a3, std::vector<int> 
             .inputOn = std::move(on),
             .last = {.rewards = std::move(rewards)},
             .buttons = {{.name = "mc",
-                         .area = {380, 250, 110, 90},
+                         .area = {223, 100, 260, 260},
                          .from = 1,
                          .to = frames - 1,
                          .art = art::pageButton}},

@@ -29,7 +29,7 @@ inline constexpr Spot kSpots[] = {
     {12, 3, {390, 150, 130, 130}, "Sink"},
     {25, 3, {540, 170, 96, 110}, "Toy chest"},
     // main4, the garden (the star door holds zoom19)
-    {16, 4, {92, 40, 100, 90}, "Lock box"},
+    {16, 4, {92, 40, 100, 90}, "Star box"},
     {21, 4, {220, 40, 130, 120}, "Shed"},
     {2, 4, {92, 214, 130, 70}, "Flower bed"},
     {8, 4, {240, 200, 130, 80}, "Bench"},

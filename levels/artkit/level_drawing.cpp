@@ -111,7 +111,8 @@ void codeNote(rt::Graphics& g, double cx, double y, const std::string& caption,
     const double bw = 44, w = std::max(240.0, 50.0 * static_cast<double>(code.size()) + 60);
     artkit::draw::box(g, cx - w / 2, y, w, 110, palette::paper, palette::ink, 2, 6);
     middleText(g, caption, cx, y + 22, 16, palette::ink, false);
-    codeBoxes(g, cx - bw * static_cast<double>(code.size()) / 2, y + 44, code, color, bw);
+    const double n = static_cast<double>(code.size()), row = n * bw + (n - 1) * bw * 0.22;
+    codeBoxes(g, cx - row / 2, y + 40, code, color, bw);
 }
 
 std::string codePart(const std::string& code, size_t first, size_t count) {
