@@ -11,11 +11,11 @@ namespace pal = artkit::palette;
 
 void text(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color,
           bool bold, int align) {
-    artkit::draw::text(g, s, x, artkit::draw::textTop(s, y, size, bold), size, color, bold, align);
+    artkit::draw::middleText(g, s, x, y, size, color, bold, align);
 }
 
 void label(rt::Graphics& g, const std::string& s, double cx, double y, double size) {
-    artkit::draw::outlinedText(g, s, cx, artkit::draw::textTop(s, y, size), size);
+    artkit::draw::outlinedLabel(g, s, cx, y, size);
 }
 
 void clueNote(rt::Graphics& g, double cx, double y, const std::string& caption,

@@ -41,19 +41,18 @@ void titleScreen(rt::Graphics& g) {
 void helpScreen(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
     box(g, 130, 40, 540, 300, pal::paper, pal::ink, 2, 8);
-    text(g, "How to play", 400, 80, 30, pal::ink);
-    const char* lines[] = {"Click things in the rooms to look closer.",
-                           "Click an object to take it into your bag.",
-                           "Drag an object from the bag onto where it fits.",
-                           "Click a bag item like a book or a box to look inside.",
-                           "Clues open the locks; the card opens the door."};
-    for (int i = 0; i < 5; ++i) text(g, lines[i], 400, 135 + i * 38, 18, pal::ink, false);
+    artkit::draw::howToPlay(
+        g,
+        {"Click things in the rooms to look closer.", "Click an object to take it into your bag.",
+         "Drag an object from the bag onto where it fits.",
+         "Click a bag item like a book or a box to look inside.",
+         "Clues open the locks; the card opens the door."},
+        18);
 }
 
 void endScreen(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
-    text(g, "You escaped!", 400, 110, 52, pal::brassLight);
-    text(g, "Score", 400, 190, 24, pal::paper);
+    artkit::draw::escapedWords(g);
 }
 
 void room(int n, rt::Graphics& g) {

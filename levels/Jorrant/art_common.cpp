@@ -173,30 +173,22 @@ void titleScreen(rt::Graphics& g) {
     disc(g, 400, 235, 24, pal::brassLight, pal::ink, 3);
     placed(g, itemPicture(18), 250, 260, 1.6);
     placed(g, itemPicture(3), 550, 260, 1.6);
-    outlinedText(g, "JORRANT", 400, 15.32, 64);
-    outlinedText(g, "Help the boy find his broom and get out", 400, 98.36, 22);
+    titleWords(g, "JORRANT", "Help the boy find his broom and get out");
 }
 
 void helpScreen(rt::Graphics& g) {
-    box(g, 0, 0, 800, 480, pal::tealDark);
-    box(g, 60, 30, 680, 330, pal::paper, pal::brass, 4, 16);
-    text(g, "HOW TO PLAY", 400, 43.4, 30, pal::teal, true, 1);
-    textLines(g,
-              {
-                  "Click a glowing outline to look closer; the down arrow steps back.",
-                  "Click an item in a close-up to put it in your bar (right).",
-                  "Drag an item from the bar onto what it fits.",
-                  "Press an apple, photo, doll, pot, skull or broom to look at it.",
-                  "Click the dials of a lock to turn them.",
-                  "Open doors lead to other rooms; arrows lead back.",
-              },
-              400, 99.46, 36, 17, pal::ink, false, 1);
+    helpBoard(g, {
+                     "Click a glowing outline to look closer; the down arrow steps back.",
+                     "Click an item in a close-up to put it in your bar (right).",
+                     "Drag an item from the bar onto what it fits.",
+                     "Press an apple, photo, doll, pot, skull or broom to look at it.",
+                     "Click the dials of a lock to turn them.",
+                     "Open doors lead to other rooms; arrows lead back.",
+                 });
 }
 
 void endScreen(rt::Graphics& g) {
-    box(g, 0, 0, 800, 480, 0x23402E);
-    outlinedText(g, "YOU ESCAPED!", 400, 70.24, 48);
-    outlinedText(g, "Your score", 400, 176.36, 22);
+    scoreBoard(g, 0x23402E);
 }
 
 std::string dialCode() {

@@ -141,30 +141,22 @@ void titleScreen(rt::Graphics& g) {
     box(g, 355, 150, 90, 55, 0x7E5A3A, pal::woodDark, 2);
     box(g, 355, 220, 90, 60, 0x7E5A3A, pal::woodDark, 2);
     disc(g, 440, 215, 8, pal::brass, pal::woodDark, 2);
-    outlinedText(g, "KESTAVEL", 400, 15.32, 64);
-    outlinedText(g, "Find the way out of the locked house", 400, 98.36, 22);
+    titleWords(g, "KESTAVEL", "Find the way out of the locked house");
 }
 
 void helpScreen(rt::Graphics& g) {
-    box(g, 0, 0, 800, 480, pal::tealDark);
-    box(g, 60, 30, 680, 330, pal::paper, pal::brass, 4, 16);
-    text(g, "HOW TO PLAY", 400, 43.4, 30, pal::teal, true, 1);
-    textLines(g,
-              {
-                  "Click a glowing outline to look closer; the down arrow steps back.",
-                  "Click an item in a close-up to put it in your bar (right).",
-                  "Drag an item from the bar onto what it fits.",
-                  "Press a paper, book, phone, laptop or box in the bar to look at it.",
-                  "Click a lock's wheels to turn them; type codes and press OK.",
-                  "Arrows walk between the four rooms.",
-              },
-              400, 99.46, 36, 17, pal::ink, false, 1);
+    helpBoard(g, {
+                     "Click a glowing outline to look closer; the down arrow steps back.",
+                     "Click an item in a close-up to put it in your bar (right).",
+                     "Drag an item from the bar onto what it fits.",
+                     "Press a paper, book, phone, laptop or box in the bar to look at it.",
+                     "Click a lock's wheels to turn them; type codes and press OK.",
+                     "Arrows walk between the four rooms.",
+                 });
 }
 
 void endScreen(rt::Graphics& g) {
-    box(g, 0, 0, 800, 480, 0x24303A);
-    outlinedText(g, "YOU ESCAPED!", 400, 70.24, 48);
-    outlinedText(g, "Your score", 400, 176.36, 22);
+    scoreBoard(g, 0x24303A);
 }
 
 void room(int n, rt::Graphics& g) {

@@ -142,18 +142,17 @@ void titleScreen(rt::Graphics& g) {
 void helpScreen(rt::Graphics& g) {
     screenBackdrop(g, 0);
     panelNote(g, 130, 40, 540, 300);
-    text(g, "How to play", 400, 80, 30, pal::ink);
-    const char* lines[] = {
-        "Click things in the rooms to look closer.", "Click an object to take it into your bag.",
-        "Drag an object from the bag onto where it fits.",
-        "Find all twelve balls for the ball machine,", "then solve its puzzles to escape."};
-    for (int i = 0; i < 5; ++i) text(g, lines[i], 400, 135 + i * 38, 19, pal::ink, false);
+    artkit::draw::howToPlay(
+        g,
+        {"Click things in the rooms to look closer.", "Click an object to take it into your bag.",
+         "Drag an object from the bag onto where it fits.",
+         "Find all twelve balls for the ball machine,", "then solve its puzzles to escape."},
+        19);
 }
 
 void endScreen(rt::Graphics& g) {
     screenBackdrop(g, 448);
-    text(g, "You escaped!", 400, 110, 52, pal::brassLight);
-    text(g, "Score", 400, 190, 24, pal::paper);
+    artkit::draw::escapedWords(g);
 }
 
 void room(int n, rt::Graphics& g) {

@@ -11,7 +11,7 @@ namespace zarvelle::art {
 namespace pal = artkit::palette;
 
 void label(rt::Graphics& g, const std::string& s, double cx, double y, double size) {
-    outlinedText(g, s, cx, textTop(s, y, size), size);
+    outlinedLabel(g, s, cx, y, size);
 }
 
 void chest(rt::Graphics& g, double x, double y, double w, double h, uint32_t body, double t) {

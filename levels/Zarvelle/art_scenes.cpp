@@ -27,15 +27,11 @@ void titleScreen(rt::Graphics& g) {
         placed(g, itemPicture<3>, x, y, 0.8);
     placed(g, itemPicture<18>, 150, 400, 1.6);
     placed(g, itemPicture<5>, 660, 410, 1.2);
-    outlinedText(g, "ZARVELLE", 400, 15.32, 64);
-    outlinedText(g, "Find the key out of the haunted house", 400, 98.36, 22);
+    titleWords(g, "ZARVELLE", "Find the key out of the haunted house");
 }
 
 void helpScreen(rt::Graphics& g) {
-    box(g, 0, 0, 800, 480, pal::tealDark);
-    box(g, 60, 30, 680, 330, pal::paper, pal::brass, 4, 16);
-    text(g, "HOW TO PLAY", 400, 43.4, 30, pal::teal, true, 1);
-    textLines(g,
+    helpBoard(g,
               {
                   "Click a thing in a room to look closer; the down arrow steps back.",
                   "Click an item in a close-up to put it in your bar (right).",
@@ -43,13 +39,11 @@ void helpScreen(rt::Graphics& g) {
                   "Press a box, stick, pumpkin or eye part in the bar to look inside.",
                   "Arrows walk between the rooms.",
               },
-              400, 99.46, 38, 17, pal::ink, false, 1);
+              38);
 }
 
 void endScreen(rt::Graphics& g) {
-    box(g, 0, 0, 800, 480, 0x1E1A2A);
-    outlinedText(g, "YOU ESCAPED!", 400, 70.24, 48);
-    outlinedText(g, "Your score", 400, 176.36, 22);
+    scoreBoard(g, 0x1E1A2A);
 }
 
 void view(int n, rt::Graphics& g) {

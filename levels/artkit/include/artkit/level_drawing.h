@@ -12,6 +12,7 @@
 // Text, placed pictures and backdrops come with the shapes, so one include serves a level.
 #include "artkit/backdrop.h"
 #include "artkit/placed.h"
+#include "artkit/screens.h"
 #include "artkit/text.h"
 
 namespace artkit::draw {
