@@ -38,10 +38,9 @@ inline constexpr Spot kSpots[] = {
     {26, 3, {414, 150, 96, 140}, "Door"},
 };
 
+// The spot that opens close-up `zoom`, or none.
 inline const Spot* spotOf(int zoom) {
-    for (const auto& s : kSpots)
-        if (s.zoom == zoom) return &s;
-    return nullptr;
+    return classbased::spotFor(kSpots, zoom);
 }
 
 // The stairs up to main4 in main3, and the wardrobe of main4.

@@ -107,9 +107,7 @@ void furniture(rt::Graphics& g, const places::Spot& s) {
 }
 
 const places::Spot* spotOf(int zoom) {
-    for (const auto& s : places::kSpots)
-        if (s.zoom == zoom) return &s;
-    return nullptr;
+    return classbased::spotFor(places::kSpots, zoom);
 }
 
 const char* kViewNames[] = {"", "Apple", "Photo", "Doll", "Pot", "Skull", "Broom stick"};

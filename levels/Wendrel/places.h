@@ -39,9 +39,7 @@ inline constexpr Spot kSpots[] = {
 
 // The spot that opens close-up `zoom`, or none.
 inline const Spot* spotOf(int zoom) {
-    for (const auto& s : kSpots)
-        if (s.zoom == zoom) return &s;
-    return nullptr;
+    return classbased::spotFor(kSpots, zoom);
 }
 
 // The door of main2 (drawn in close-up coordinates, shown smaller in the room).

@@ -44,9 +44,7 @@ inline constexpr Spot kSpots[] = {
 
 // The spot that opens close-up `zoom`, or none.
 inline const Spot* spotOf(int zoom) {
-    for (const auto& s : kSpots)
-        if (s.zoom == zoom) return &s;
-    return nullptr;
+    return classbased::spotFor(kSpots, zoom);
 }
 
 // Close-ups and views: the thing looked at stands around the middle.

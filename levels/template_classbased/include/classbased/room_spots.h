@@ -16,6 +16,14 @@ struct RoomSpot {
     const char* caption;
 };
 
+// The spot of `spots` that opens close-up `zoom`, or null.
+template <class Spots>
+const RoomSpot* spotFor(const Spots& spots, int zoom) {
+    for (const RoomSpot& s : spots)
+        if (s.zoom == zoom) return &s;
+    return nullptr;
+}
+
 // Each spot on the frame `roomFrame(spot.room)`, always with the hand cursor.
 template <class Spots, class FrameOf>
 void placeRoomSpots(GameMc& game, const Spots& spots, FrameOf roomFrame) {
