@@ -156,6 +156,24 @@ TEST_F(ZarvelleLevel, TheSmokeOverTheFireplaceLetsClicksThrough) {
     EXPECT_EQ(p.label(), "zoom14");
 }
 
+// The yard shows its spade until it is taken and its tomb open once the mask is used, also
+// after leaving and coming back.
+TEST_F(ZarvelleLevel, TheYardShowsWhatWasTakenAndOpened) {
+    ASSERT_EQ(p.label(), "main1");
+    EXPECT_TRUE(d.get("gameMc.pic1").visible()) << "the spade stands in the shed";
+    EXPECT_FALSE(d.get("gameMc.tombopen").visible()) << "the tomb is shut";
+    p.go("zoom3", "zoom3");
+    p.take("take1.ob");
+    p.go("downbtn", "main1");
+    EXPECT_FALSE(d.get("gameMc.pic1").visible()) << "taken, the spade is gone from the shed";
+    give(25, "mask_taken1");
+    p.go("zoom5", "zoom5");
+    p.use(25, "door");
+    p.go("downbtn", "main1");
+    EXPECT_TRUE(d.get("gameMc.tombopen").visible()) << "the tomb stands open";
+    EXPECT_FALSE(d.get("gameMc.dug").visible()) << "the earth is not dug yet";
+}
+
 TEST_F(ZarvelleLevel, ABoardLeftWithinItsDelayStandsOpenOnReturn) {
     give(9, "bone_taken1");
     give(10, "bone_taken2");
