@@ -50,12 +50,7 @@ class AmbrellWalkthrough : public timeline_test::Walkthrough {
 };
 
 TEST_F(AmbrellWalkthrough, PlaysFromTheTitleToTheEndAndAgain) {
-    snap("start");
-    d.click("help_btn");
-    ASSERT_EQ(d.label(), "help");
-    snap("help");
-    d.click("back_btn");
-    d.click("play_btn");
+    ASSERT_NO_FATAL_FAILURE(throughHelp());
     // What each scene shows as the walk passes it, to hold the clues against the answers.
     std::map<std::string, Seen> seen;
     d.enableLayoutCheck();
@@ -69,9 +64,7 @@ TEST_F(AmbrellWalkthrough, PlaysFromTheTitleToTheEndAndAgain) {
     snap("cong");
     expectClues(seen);
     expectClockStopped("00:01");
-    playAgain();
-    for (const auto& item : kItems) EXPECT_FALSE(shown(d, "board." + item)) << item;
-    EXPECT_EQ(timeline_test::musicVolumes(d), std::vector<double>{1.0}) << "one loop, audible";
+    playAgainWithNothingHeld(kItems);
     d.click("btn2");
     EXPECT_EQ(d.clip("box2").currentFrame(), 1) << "every opener shut again";
     d.click("down");

@@ -37,13 +37,7 @@ class OrvessaWalkthrough : public timeline_test::Walkthrough {
 };
 
 TEST_F(OrvessaWalkthrough, FromStartToCongAndIntoANewGame) {
-    snap("start");
-    d.click("help_btn");
-    snap("help");
-    ASSERT_EQ(d.label(), "help");
-    d.click("back_btn");
-    ASSERT_EQ(d.label(), "start");
-    d.click("play_btn");
+    ASSERT_NO_FATAL_FAILURE(throughHelp());
     ASSERT_EQ(d.label(), "page1");
     EXPECT_EQ(text(d, "txt"), "00:00");
     EXPECT_EQ(musicVolumes(d), std::vector<double>{1});

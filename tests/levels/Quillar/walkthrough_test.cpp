@@ -53,11 +53,7 @@ class QuillarWalkthrough : public timeline_test::Walkthrough {
 };
 
 TEST_F(QuillarWalkthrough, FromStartToCongAndIntoANewGame) {
-    d.click("help_btn");
-    ASSERT_EQ(d.label(), "help");
-    d.click("back_btn");
-    ASSERT_EQ(d.label(), "start");
-    d.click("play_btn");
+    ASSERT_NO_FATAL_FAILURE(throughHelp());
     ASSERT_EQ(d.label(), "page1");
     EXPECT_EQ(text(d, "txt"), "00:00");
     EXPECT_EQ(musicVolumes(d), std::vector<double>{1});

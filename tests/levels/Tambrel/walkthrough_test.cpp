@@ -21,12 +21,7 @@ class TambrelWalkthrough : public timeline_test::Walkthrough {
 };
 
 TEST_F(TambrelWalkthrough, FromStartToCongAndIntoANewGame) {
-    snap("start");
-    d.click("help_btn");
-    ASSERT_EQ(d.label(), "help");
-    snap("help");
-    d.click("back_btn");
-    d.click("play_btn");
+    ASSERT_NO_FATAL_FAILURE(throughHelp());
     ASSERT_EQ(d.label(), "page1");
     EXPECT_EQ(text(d, "txt"), "00:00");
     for (const auto& item : kItems) EXPECT_FALSE(shown(d, "board." + item)) << item;

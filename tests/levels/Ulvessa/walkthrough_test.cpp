@@ -19,12 +19,7 @@ class UlvessaWalkthrough : public timeline_test::Walkthrough {
 };
 
 TEST_F(UlvessaWalkthrough, PlaysFromTheTitleToTheEndAndAgain) {
-    snap("start");
-    d.click("help_btn");
-    ASSERT_EQ(d.label(), "help");
-    snap("help");
-    d.click("back_btn");
-    d.click("play_btn");
+    ASSERT_NO_FATAL_FAILURE(throughHelp());
     d.enableLayoutCheck();
     std::string paper;
     playThrough(
@@ -36,9 +31,7 @@ TEST_F(UlvessaWalkthrough, PlaysFromTheTitleToTheEndAndAgain) {
     snap("cong");
     EXPECT_NE(paper.find(ulvessa::answers::kSafe), std::string::npos) << paper;
     expectClockStopped("00:01");
-    playAgain();
-    for (const auto& item : kItems) EXPECT_FALSE(shown(d, "board." + item)) << item;
-    EXPECT_EQ(timeline_test::musicVolumes(d), std::vector<double>{1.0}) << "one loop, audible";
+    playAgainWithNothingHeld(kItems);
     d.click("btn3");
     EXPECT_EQ(d.clip("pit").currentFrame(), 1) << "every target waits again";
     d.click("down");

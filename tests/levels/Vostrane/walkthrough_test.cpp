@@ -22,12 +22,7 @@ class VostraneWalkthrough : public timeline_test::Walkthrough {
 };
 
 TEST_F(VostraneWalkthrough, PlaysFromTheTitleToTheEndAndAgain) {
-    snap("start");
-    d.click("help_btn");
-    ASSERT_EQ(d.label(), "help");
-    snap("help");
-    d.click("back_btn");
-    d.click("play_btn");
+    ASSERT_NO_FATAL_FAILURE(throughHelp());
     playThrough(
         d, [&] { return label(); }, "", [&](const std::string& name) { snap(name); });
     snap("cong");

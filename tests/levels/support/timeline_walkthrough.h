@@ -54,6 +54,24 @@ class Walkthrough : public ::testing::Test {
         d.advance(3000);
         EXPECT_EQ(text(d, "txt"), finalTime) << "the clock stopped";
     }
+    // From the title screen to the help screen, back, and Play.
+    void throughHelp() {
+        snap("start");
+        d.click("help_btn");
+        ASSERT_EQ(d.label(), "help");
+        snap("help");
+        d.click("back_btn");
+        ASSERT_EQ(d.label(), "start");
+        d.click("play_btn");
+    }
+    // A new game from the end screen, with none of `items` on the board and one loop of music.
+    template <class Items>
+    void playAgainWithNothingHeld(const Items& items) {
+        ASSERT_NO_FATAL_FAILURE(playAgain());
+        for (const auto& item : items)
+            EXPECT_FALSE(timeline_test::shown(d, "board." + std::string(item))) << item;
+        EXPECT_EQ(timeline_test::musicVolumes(d), std::vector<double>{1.0}) << "one loop, audible";
+    }
     // From the end screen into a new game: the StartScreen, then page1 with the clock from zero.
     void playAgain() {
         d.click("playagnbtn");
