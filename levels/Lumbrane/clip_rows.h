@@ -1,21 +1,18 @@
 #pragma once
-// What the clip rows of Lumbrane share: numbered names and the rewards a last frame offers.
+// The rewards a last frame of Lumbrane's clips offers.
 #include <string>
 
+#include "classbased/level_rules.h"
 #include "classbased/role_clip.h"
 
 namespace lumbrane {
-
-inline std::string num(const char* prefix, int n) {
-    return prefix + std::to_string(n);
-}
 
 // Item `item` offered as `pt<item>` at (x, y), taken through `takeFun<item>`.
 inline classbased::RewardRow reward(int item, const char* flag, double x, double y) {
     return {.item = item,
             .flag = flag,
-            .child = num("pt", item),
-            .handler = num("takeFun", item),
+            .child = classbased::numbered("pt", item),
+            .handler = classbased::numbered("takeFun", item),
             .x = x,
             .y = y,
             .scale = 1.4};

@@ -21,7 +21,7 @@ namespace {
 
 // One socket per place: it knows only its own flag.
 SocketClip::Row socket(const char* prefix, int k, int frames, FrameArt art) {
-    return {.totalFrames = frames, .sections = {{.flag = num(prefix, k)}}, .art = art};
+    return {.totalFrames = frames, .sections = {{.flag = numbered(prefix, k)}}, .art = art};
 }
 
 const SocketClip::Row kFlowerSockets[3] = {socket("flower_hitted", 1, 8, art::flowerSocket<1>),
@@ -54,7 +54,7 @@ AssemblyBoard::Row boardRow(const char* socketPrefix, const SocketClip::Row* soc
                            .hit = {.area = hit, .name = hitName},
                            .art = art};
     for (int k = 1; k <= count; ++k)
-        row.parts.push_back({.socket = num(socketPrefix, k),
+        row.parts.push_back({.socket = numbered(socketPrefix, k),
                              .flag = sockets[k - 1].sections.front().flag,
                              .at = at[k - 1],
                              .socketRow = &sockets[k - 1]});

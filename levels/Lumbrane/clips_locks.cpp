@@ -21,7 +21,7 @@ namespace {
 std::vector<WheelLock::Control> wheels(int count, double cx) {
     std::vector<WheelLock::Control> out;
     for (int k = 0; k < count; ++k)
-        out.push_back({num("N", k + 1),
+        out.push_back({numbered("N", k + 1),
                        {cx + (k - (count - 1) / 2.0) * places::kWheelPitch, places::kWheelY}});
     return out;
 }
@@ -87,10 +87,10 @@ const Placed<WheelLock::Row> kLocks[] = {
 
 // --- click openers: each stage's handler stays on `mc`, so a rest runs every earlier one too ---
 StagedClip::StageRow stage(int n, const char* rest) {
-    return {.flag = num("open", n),
+    return {.flag = numbered("open", n),
             .rest = rest,
             .button = "mc",
-            .handler = num("movefun", n),
+            .handler = numbered("movefun", n),
             .storeFlag = true,
             .removesHandler = false,
             .clickSound = true,

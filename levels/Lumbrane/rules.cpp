@@ -34,12 +34,12 @@ std::vector<CloseUpRow> closeUps() {
     std::vector<CloseUpRow> rows;
     for (int n = 1; n <= 30; ++n) {
         const CloseUp& c = kCloseUps[n - 1];
-        CloseUpRow row{.name = num("zoom", n), .frame = frames::zoom(n), .back = c.back};
+        CloseUpRow row{.name = numbered("zoom", n), .frame = frames::zoom(n), .back = c.back};
         if (c.item)
-            row.pickUps = {{.instance = num("pt", c.item),
+            row.pickUps = {{.instance = numbered("pt", c.item),
                             .item = c.item,
                             .flag = c.flag,
-                            .handler = num("takeFun", c.item)}};
+                            .handler = numbered("takeFun", c.item)}};
         if (n == 28) {
             row.clueFlag = "clue_seen3";
             row.storeClue = true;
@@ -52,7 +52,7 @@ std::vector<CloseUpRow> closeUps() {
 std::vector<ViewRow> views() {
     std::vector<ViewRow> rows;
     for (int n = 1; n <= 9; ++n) {
-        ViewRow row{.label = num("iner", n), .frame = frames::iner(n)};
+        ViewRow row{.label = numbered("iner", n), .frame = frames::iner(n)};
         if (n == 2 || n == 5) {
             row.clueFlag = n == 2 ? "clue_seen4" : "clue_seen2";
             row.storeClue = true;
@@ -63,7 +63,7 @@ std::vector<ViewRow> views() {
 }
 
 void family(std::vector<std::string>& f, const char* prefix, int count) {
-    for (int k = 1; k <= count; ++k) f.push_back(num(prefix, k));
+    for (int k = 1; k <= count; ++k) f.push_back(numbered(prefix, k));
 }
 
 // The 81 flags in the order of the record.
@@ -125,13 +125,13 @@ struct Board {
 void board(std::vector<UseRule>& rules, const Board& b) {
     const int n = static_cast<int>(b.items.size());
     std::vector<std::string> all;
-    for (int item : b.items) all.push_back(num("i", item));
+    for (int item : b.items) all.push_back(numbered("i", item));
     for (int k = 1; k <= n; ++k)
         rules.push_back({.label = b.label,
                          .items = b.nextFree ? all : std::vector<std::string>{all[k - 1]},
-                         .useFlag = num(b.flagPrefix, k),
+                         .useFlag = numbered(b.flagPrefix, k),
                          .target = b.target,
-                         .socket = num(b.socketPrefix, k),
+                         .socket = numbered(b.socketPrefix, k),
                          .waitsAt = frame(1),
                          .hitArea = child(b.hit),
                          .action = playSocket(),
