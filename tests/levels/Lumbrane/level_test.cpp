@@ -271,5 +271,29 @@ TEST_F(LumbraneLevel, EachRestOfTheBookRunsTheHandlersOfEveryEarlierStage) {
     EXPECT_TRUE(d.get("gameMc.book1.pt26").visible());
 }
 
+TEST_F(LumbraneLevel, EachCluePlaceStoresItsFlagOnEveryVisit) {
+    const std::pair<const char*, const char*> clues[] = {
+        {"iner2", "clue_seen4"}, {"iner5", "clue_seen2"}, {"zoom28", "clue_seen3"}};
+    for (auto [place, flag] : clues) {
+        EXPECT_FALSE(data().flag(flag)) << place;
+        show(place);
+        EXPECT_TRUE(data().flag(flag)) << place;
+        EXPECT_TRUE(rt::localStore("abcd")->has(flag)) << place;
+        show("main1");
+    }
+}
+
+TEST_F(LumbraneLevel, PlayAgainClearsEveryFlagAndTheStore) {
+    for (const auto& f : lumbrane::rules().flags) game().setFlag(f, true);
+    show("cong");
+    d.click("gameMc.playagnbtn");
+    d.frames(2);
+    ASSERT_EQ(p.label(), "start");
+    for (const auto& f : lumbrane::rules().flags) {
+        EXPECT_FALSE(data().flag(f)) << f;
+        EXPECT_FALSE(rt::localStore("abcd")->has(f)) << f;
+    }
+}
+
 }  // namespace
 }  // namespace lumbrane_test
