@@ -188,11 +188,16 @@ void item(int n, rt::Graphics& g) {
                  0xE8B896, pal::ink, kLine);
             line(g, {{2, -14}, {8, -4}, {4, 8}}, 0xB07A5A, 2.5);
             break;
-        case 19:  // cloth
-            poly(g, {{-26, -18}, {24, -22}, {28, 16}, {-22, 20}}, 0xE8E0C8, pal::ink, kLine);
-            line(g, {{-18, -6}, {20, -10}}, 0xC0B090, 2);
-            line(g, {{-16, 8}, {22, 4}}, 0xC0B090, 2);
+        case 19: {  // cloth: a checked rag, frayed at one end
+            const std::vector<rt::Point> rag = {{-26, -16}, {-10, -20}, {8, -15}, {24, -19},
+                                                {26, 14},   {10, 18},   {-8, 14}, {-24, 18}};
+            poly(g, rag, 0xD8574A, pal::ink, kLine);
+            for (double x : {-14.0, -2.0, 10.0})
+                line(g, {{x, -18}, {x + 2, 16}}, pal::paper, 2.5, 0.8);
+            for (double y : {-6.0, 6.0}) line(g, {{-25, y}, {25, y - 1}}, pal::paper, 2.5, 0.8);
+            for (double y = -14; y <= 14; y += 5) line(g, {{26, y}, {31, y + 1}}, 0xD8574A, 1.5);
             break;
+        }
         case 20:  // water
             box(g, -12, -28, 24, 8, pal::woodLight, pal::ink, kLine, 2);
             poly(g, {{-10, -20}, {10, -20}, {20, 0}, {20, 26}, {-20, 26}, {-20, 0}}, 0x7FC8F0,

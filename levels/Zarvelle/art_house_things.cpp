@@ -54,7 +54,7 @@ void coffin(rt::Graphics& g, const rt::Rect& r) {
 
 void chair(rt::Graphics& g, const rt::Rect& r) {
     const Frac f{r};
-    const uint32_t seat = 0x6E2A2A;
+    const uint32_t seat = 0x2E4A5E;
     box(g, f.x(0.22), f.y(0), f.w(0.56), f.h(0.5), pal::woodDark, pal::ink, 2, 8);
     box(g, f.x(0.3), f.y(0.07), f.w(0.4), f.h(0.38), seat, pal::ink, 1.5, 6);
     for (double u : {0.2, 0.74})

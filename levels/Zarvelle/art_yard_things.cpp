@@ -58,7 +58,12 @@ void tomb(rt::Graphics& g, const rt::Rect& r, bool open) {
     box(g, f.x(0.47), f.y(-0.1), f.w(0.06), f.h(0.12), pal::stone, pal::ink, 1.5);
     box(g, f.x(0.43), f.y(-0.07), f.w(0.14), f.h(0.03), pal::stone, pal::ink, 1.5);
     box(g, f.x(0.24), f.y(0.38), f.w(0.52), f.h(0.62), open ? 0x0E0A10 : 0x77756F, pal::ink, 2);
-    if (!open) {
+    if (open) {
+        // Steps lead down into the dark.
+        for (int k = 0; k < 4; ++k)
+            box(g, f.x(0.28 + k * 0.04), f.y(0.9 - k * 0.1), f.w(0.44 - k * 0.08), f.h(0.07),
+                0x3A3438, 0x1A161A, 1, 0, 1 - k * 0.2);
+    } else {
         // The hollow the mask fits.
         ellipse(g, f.x(0.5), f.y(0.56), f.w(0.13), f.h(0.07), pal::stoneDark, pal::ink, 1.5);
         line(g, {{f.x(0.5), f.y(0.64)}, {f.x(0.5), f.y(0.99)}}, pal::stoneDark, 1.5);

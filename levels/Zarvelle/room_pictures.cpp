@@ -55,6 +55,7 @@ Placed<StateMirrorClip::Row> once(std::string name, int room, std::vector<std::s
 const Placed<StateMirrorClip::Row> kChanged[] = {
     once("dug", 1, {"spade_hit1"}, art::roomState::moundDug),
     once("tombopen", 1, {"mask_hit1"}, art::roomState::tombOpen),
+    once("potonfire", 1, {"pot_hit1"}, art::itemPicture<12>, 310, 352, 0.4),
     once("nicheopen", 3, {"open2"}, art::roomState::nicheOpen),
     once("cupboardopen", 4, {"open1"}, art::roomState::cupboardOpen),
     once("boxlit", 4, {"bulb_hit1"}, art::roomState::boxLit),
