@@ -45,8 +45,8 @@ void window(rt::Graphics& g, const Fit& f) {
     f.rect(g, 0.09, 0.29, 0.82, 0.05, pal::woodDark, 0, 0);
     f.rect(g, 0.12, 0.32, 0.76, 0.56, 0x1B2A4A, 0, 0);
     f.oval(g, 0.5, 0.32, 0.38, 0.2, 0x1B2A4A, 0, 0);
-    f.round(g, 0.66, 0.3, 0.09, 0xF7F1C8);
-    f.round(g, 0.7, 0.28, 0.08, 0x1B2A4A);
+    f.round(g, 0.66, 0.3, 0.09, 0xF7F1C8, 0, 0);
+    f.round(g, 0.7, 0.28, 0.08, 0x1B2A4A, 0, 0);
     for (int k = 0; k < 6; ++k) f.round(g, 0.2 + 0.11 * k, 0.5 + 0.06 * (k % 3), 0.008, pal::white);
     f.stroke(g, {{0.5, 0.12}, {0.5, 0.88}}, pal::woodDark, 3);
     f.stroke(g, {{0.12, 0.56}, {0.88, 0.56}}, pal::woodDark, 3);
