@@ -11,15 +11,18 @@ namespace pal = artkit::palette;
 namespace {
 
 // An empty place for a part: a dashed ring the part fills.
-void slot(rt::Graphics& g, double x, double y) {
+void slot(rt::Graphics& g, double x, double y, uint32_t dashes = pal::paper) {
     disc(g, x, y, 38, pal::black, 0, 0, 0.25);
-    dashedRect(g, {x - 36, y - 36, 72, 72}, 10, pal::paper, 2);
+    dashedRect(g, {x - 36, y - 36, 72, 72}, 10, dashes, 2);
 }
 
 void gumLump(rt::Graphics& g, double t) {
     // the oil softens the gum until what it held comes free
     ellipse(g, 0, 20, 150 + 40 * t, 90 - 40 * t, 0xF06BA8, pal::ink, 3);
     ellipse(g, -40, 0, 40, 24, 0xF8A5C9, 0, 0, 1 - t);
+    // the second oil can shows through the gum where it is stuck
+    if (t < 1) placed(g, item("oil1", 1), 60, 10, 1.6 * (1 - t));
+    if (t < 1) ellipse(g, 60, 10, 44, 34, 0xF06BA8, 0, 0, 0.55);
     if (t > 0) ellipse(g, 60, -30, 30, 14, 0xE6B422, 0, 0, 0.7);
 }
 
@@ -131,9 +134,9 @@ timeline::Animation partBoard(const std::string& kind, int finalFrame) {
         const double t = phase(frame, 2, finalFrame);
         if (kind == "inbo1") {
             box(g, -200, -80, 400, 170, pal::paper, pal::woodDark, 2, 10);
-            if (t > 0) disc(g, 0, 0, 80 * t, 0xE6B422, 0, 0, 0.4);
+            if (t > 0) glow(g, 0, 0, 110 * t, 0xE6B422, 0.6);
             if (frame < finalFrame)
-                for (double x : {-90.0, 90.0}) slot(g, x, -10);
+                for (double x : {-90.0, 90.0}) slot(g, x, -10, pal::stoneDark);
             return;
         }
         for (const auto& b : kBoards) {

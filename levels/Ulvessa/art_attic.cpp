@@ -38,6 +38,8 @@ void plaster(rt::Graphics& g, const Fit& f) {
 void hole(rt::Graphics& g, const Fit& f, bool wide) {
     const double r = wide ? 0.3 : 0.12;
     f.oval(g, 0.52, 0.52, r, r * 1.05, 0x120E0A, 0x3A3228, 2);
+    // the corner of a paper stuck fast in the narrow hole
+    if (!wide) f.shape(g, {{0.46, 0.5}, {0.58, 0.44}, {0.6, 0.58}}, pal::paper, pal::ink, 1);
 }
 
 void hatStand(rt::Graphics& g, const Fit& f) {

@@ -138,7 +138,7 @@ void crateLid(rt::Graphics& g, const Fit& f, bool open) {
         return;
     }
     f.rect(g, 0.06, 0.2, 0.88, 0.1, 0xFFE08A, 0, 0, 2, 0.8);
-    f.round(g, 0.5, 0.24, 0.3, 0xFFE08A, 0, 0, 0.25);
+    glow(g, f.x(0.5), f.y(0.42), f.w(0.26), 0xFFE08A, 0.55);
     f.shape(g, {{0.74, 0.2}, {0.86, -0.3}, {1.0, -0.28}, {0.9, 0.22}}, pal::wood, pal::ink, 2.5);
 }
 

@@ -16,12 +16,14 @@ void pot(rt::Graphics& g, double s, uint32_t clay) {
 }
 
 void ladder(rt::Graphics& g, double s) {
-    line(g, {{-10 * s, -20 * s}, {-10 * s, 20 * s}}, pal::woodDark, 3 * s);
-    line(g, {{10 * s, -20 * s}, {10 * s, 20 * s}}, pal::woodDark, 3 * s);
+    // light wood edged in ink, so it reads on the bar's dark wood too
+    for (double x : {-10.0, 10.0}) line(g, {{x * s, -20 * s}, {x * s, 20 * s}}, pal::ink, 5 * s);
     for (int k = 0; k < 5; ++k) {
         double y = (-16 + 8 * k) * s;
-        line(g, {{-10 * s, y}, {10 * s, y}}, pal::woodLight, 2.5 * s);
+        line(g, {{-10 * s, y}, {10 * s, y}}, pal::ink, 4 * s);
+        line(g, {{-10 * s, y}, {10 * s, y}}, 0xE0B07A, 2.2 * s);
     }
+    for (double x : {-10.0, 10.0}) line(g, {{x * s, -19 * s}, {x * s, 19 * s}}, 0xE0B07A, 2.8 * s);
 }
 
 void torch(rt::Graphics& g, double s) {
@@ -50,8 +52,10 @@ void bag(rt::Graphics& g, double s) {
 }
 
 void stick(rt::Graphics& g, double s) {
-    line(g, {{-18 * s, 16 * s}, {18 * s, -16 * s}}, pal::woodDark, 5 * s);
-    line(g, {{4 * s, -3 * s}, {10 * s, 2 * s}}, pal::woodDark, 2.5 * s);
+    line(g, {{-18 * s, 16 * s}, {18 * s, -16 * s}}, pal::ink, 7 * s);
+    line(g, {{4 * s, -3 * s}, {10 * s, 2 * s}}, pal::ink, 4.5 * s);
+    line(g, {{-17 * s, 15 * s}, {17 * s, -15 * s}}, 0xE0B07A, 4.5 * s);
+    line(g, {{4 * s, -3 * s}, {9.5 * s, 1.5 * s}}, 0xE0B07A, 2.2 * s);
 }
 
 void cloth(rt::Graphics& g, double s) {

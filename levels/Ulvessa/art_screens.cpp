@@ -30,8 +30,11 @@ void night(rt::Graphics& g) {
     g.beginLinearFill({{0, 0x141830}, {1, 0x3A2850}}, 0, 0, 0, 480);
     g.drawRect(0, 0, 800, 480);
     g.endFill();
-    for (int i = 0; i < 40; ++i)
-        disc(g, 20 + (i * 173) % 760, 10 + (i * 67) % 180, 1.5, pal::white, 0, 0, 0.7);
+    for (int i = 0; i < 40; ++i) {
+        const double x = 20 + (i * 173) % 760, y = 10 + (i * 67) % 180;
+        if (x > 160 && x < 640 && y > 24) continue;  // none behind the titles
+        disc(g, x, y, 1.5, pal::white, 0, 0, 0.7);
+    }
     glow(g, 680, 80, 90, 0xF7F1C8, 0.35);
     disc(g, 680, 80, 40, 0xF7F1C8);
     poly(g, {{0, 480}, {0, 360}, {200, 340}, {420, 366}, {640, 330}, {800, 350}, {800, 480}},
@@ -64,7 +67,7 @@ void helpScreen(rt::Graphics& g) {
 
 void endScreen(rt::Graphics& g) {
     night(g);
-    placed(g, house, 140, 390, 0.7);
+    placed(g, house, 130, 400, 0.6);
     text(g, "Well done!", 400, 70, 56, pal::brassLight, true, 1);
     text(g, "The cauldron's spell has let you out.", 400, 140, 24, pal::paper, false, 1);
 }

@@ -77,7 +77,12 @@ void coffinLid(rt::Graphics& g, const Fit& f, bool open) {
         f.stroke(g, {{0.09, 0.48}, {0.17, 0.48}}, pal::brass, 3);
         f.stroke(g, {{0.12, 0.38}, {0.12, 0.58}}, pal::brass, 3);
         // three hand prints where the hands belong
-        for (double x : {0.26, 0.5, 0.74}) f.oval(g, x, 0.48, 0.045, 0.2, 0x2F5C23, pal::ink, 1);
+        for (double x : {0.26, 0.5, 0.74}) {
+            f.oval(g, x, 0.58, 0.04, 0.13, 0x2F5C23, 0, 0);
+            for (int k = 0; k < 4; ++k)
+                f.rect(g, x - 0.036 + 0.019 * k, 0.3, 0.015, 0.2, 0x2F5C23, 0, 0, 2);
+            f.rect(g, x + 0.03, 0.54, 0.04, 0.07, 0x2F5C23, 0, 0, 2);
+        }
         return;
     }
     f.shape(g, {{0.06, 0.48}, {0.23, 0.12}, {0.84, 0.18}, {0.94, 0.48}, {0.84, 0.84}, {0.23, 0.84}},
@@ -150,7 +155,7 @@ std::vector<RoomChange> workroomChanges() {
         return [broken](rt::Graphics& g) { bigPot(g, spotFit(9), broken); };
     };
     return {
-        {2, "hammer", {"hammer_taken"}, itemIn(8, "hammer", 0.4, 0.28, 0.85), {}},
+        {2, "hammer", {"hammer_taken"}, itemIn(8, "hammer", 0.55, 0.28, 0.85), {}},
         {2, "bigpot", {"hammer_hitted"}, pot(false), pot(true)},
         {2, "bag", {"bag_taken"}, itemIn(10, "bag", 0.5, 0.46, 1.1), {}},
         {2, "drawer", {"key_hitted"}, {}, [](rt::Graphics& g) { drawer(g, spotFit(11), true); }},
