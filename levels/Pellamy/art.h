@@ -54,6 +54,10 @@ void view(int n, rt::Graphics& g);     // iner1 .. iner7
 void exitScene(rt::Graphics& g);
 // The object behind hotspot `zoom`, drawn into `r` (its room area or its close-up area).
 void furniture(rt::Graphics& g, int zoom, const rt::Rect& r);
+// What the room shows of that object once the player has changed it, over its room area.
+void changed(int zoom, rt::Graphics& g);
+// A door in `d` swung `open` (0 .. 1) onto its dark inside; `color` is the door's.
+void openDoor(rt::Graphics& g, const rt::Rect& d, uint32_t color, double open);
 
 // --- clips, frame by frame ---
 void symbolBoard(int f, rt::Graphics& g);  // zoom5 `box`, 15 frames

@@ -28,6 +28,20 @@ void partPlace(rt::Graphics& g, rt::Point c, double w, double h) {
     box(g, c.x - w / 2, c.y - h / 2, w, h, pal::white, pal::ink, 1.5, 4, 0.35);
 }
 
+// Part k of the pencil rack (the pen, pencil 1, pencil 2) standing point-up in its hole, so
+// that it stays within the hole's width.
+void standing(rt::Graphics& g, int k, rt::Point c) {
+    static constexpr uint32_t kBody[] = {0, 0x1F2A44, 0xE0B030, 0xC0392B};
+    static constexpr uint32_t kTip[] = {0, pal::brass, 0xE8C9A0, 0xE8C9A0};
+    double top = c.y - 58, w = 13;
+    poly(g, {{c.x - w / 2, top + 18}, {c.x, top}, {c.x + w / 2, top + 18}}, kTip[k], pal::ink, 1.5);
+    box(g, c.x - w / 2, top + 18, w, 78, kBody[k], pal::ink, 1.5);
+    if (k == 1)
+        box(g, c.x + w / 2 - 1, top + 26, 3, 24, pal::brass, pal::ink, 1);  // the pen's clip
+    else
+        box(g, c.x - w / 2, top + 96, w, 7, 0xE89AA5, pal::ink, 1.5, 1);  // the rubber
+}
+
 // A wall panel that slides up over `f` frames from `from`, showing what lies behind.
 double slide(int f, int from, int to) {
     return phase(f, from, to);
@@ -101,12 +115,10 @@ void pencilRack(int f, rt::Graphics& g) {
     for (int k = 1; k <= 3; ++k) {
         rt::Point c = places::pencilHole(k);
         box(g, c.x - 26, c.y - 40, 52, 150, pal::woodDark, pal::ink, 1.5, 6);
-        if (f == 1) {
+        if (f == 1)
             partPlace(g, c, 44, 70);
-        } else {
-            static constexpr int kItems[] = {0, 17, 21, 26};
-            itemAt(g, kItems[k], c.x, c.y, 1.3);
-        }
+        else
+            standing(g, k, c);
     }
     if (f > 1) {  // a drawer slides out under the rack
         fit.rect(0.25, 0.86, 0.5, 0.12 * (0.3 + 0.7 * open), 0x3A2A1A, 0.02);
@@ -114,8 +126,7 @@ void pencilRack(int f, rt::Graphics& g) {
 }
 
 void pencilPart(int k, rt::Graphics& g) {
-    static constexpr int kItems[] = {0, 17, 21, 26};
-    itemAt(g, kItems[k], 0, 0, 1.3);
+    standing(g, k, {0, 0});
 }
 
 // --- the vessel, iner3: tube, water, yellow acid, green acid, salt ---
@@ -223,6 +234,10 @@ void exitDoor(int f, rt::Graphics& g) {
     d.rect(0.1, 0.06, 0.8, 0.35, 0x8E6A4A);
     d.rect(0.1, 0.5, 0.8, 0.4, 0x8E6A4A);
     d.circle(0.88, 0.5, 0.05, pal::brass);
+    if (open < 0.3) {  // the keyhole under the handle
+        d.circle(0.88, 0.59, 0.02, pal::ink);
+        d.shape({{0.875, 0.59}, {0.885, 0.59}, {0.895, 0.63}, {0.865, 0.63}}, pal::ink);
+    }
     if (open < 0.3) d.write("EXIT", 0.5, 0.23, 0.16, pal::brassLight);
     if (f >= 2 && f < 6) itemAt(g, 27, leaf.right() - 10, r.y + r.height * 0.56, 0.9);
 }
@@ -250,8 +265,8 @@ void pencilCase(int f, rt::Graphics& g) {
     double open = phase(f, 2, 12);
     box(g, r.x, r.y, r.width, r.height, 0x2C5E9A, pal::ink, 2, 14);
     box(g, r.x + 10, r.y + 10, r.width - 20, r.height - 20, 0x1A3A60, 0, 0, 10, open);
-    double shift = open * (r.width * 0.8);
-    box(g, r.x + shift, r.y, r.width * 0.85, r.height, 0x3A7BC8, pal::ink, 2, 14, 1 - open * 0.6);
+    double shift = open * r.width * places::kPencilLidSlide;
+    box(g, r.x + shift, r.y, r.width * 0.85, r.height, 0x3A7BC8, pal::ink, 2, 14, 1 - open * 0.7);
 }
 
 void pencilCaseLid(rt::Graphics& g) {
@@ -265,33 +280,42 @@ void pencilCaseLid(rt::Graphics& g) {
     text(g, "slide", r.x + r.width * 0.4, r.y + r.height / 2, 16, pal::white, true);
 }
 
-// --- the locks: a panel of wheels that swings open onto the reward ---
+// --- the locks: a panel of wheels over the object's door; opened, the door swings aside ---
 namespace {
-void lockPanel(int f, int last, rt::Graphics& g, int wheels, double pitch, uint32_t color,
+void lockPanel(int f, int last, rt::Graphics& g, int zoom, int wheels, double pitch, uint32_t color,
                const char* caption) {
     rt::Rect p = places::lockPanel(wheels, pitch);
-    double open = phase(f, 2, last - 1);
-    box(g, p.x, p.y, p.width, p.height, 0x2A2018, pal::ink, 2, 10);
-    double w = p.width * (1 - 0.9 * open);
-    box(g, p.x, p.y, w, p.height, color, pal::ink, 3, 10);
     if (f == 1) {
+        box(g, p.x, p.y, p.width, p.height, color, pal::ink, 3, 10);
         text(g, caption, p.x + p.width / 2, p.y + 24, 16, pal::white, true);
         text(g, "click a wheel to turn it", p.x + p.width / 2, p.bottom() - 16, 13, pal::white);
+        return;
     }
+    // The inside shows within the object's own door, however wide the panel of wheels was.
+    double open = phase(f, 2, last - 1);
+    openDoor(g, places::lockInside(zoom), color, open);
+    if (open < 1) box(g, p.x, p.y, p.width, p.height, color, pal::ink, 3, 10, 1 - open);
 }
 }  // namespace
 
+void openDoor(rt::Graphics& g, const rt::Rect& d, uint32_t color, double open) {
+    double line = std::max(1.5, d.height / 90);
+    box(g, d.x, d.y, d.width, d.height, 0x2A2018, pal::ink, line, 6);
+    double w = d.width * (1 - 0.88 * open);
+    box(g, d.x, d.y, w, d.height, color, pal::ink, line, 6);
+}
+
 void chalkLock(int f, rt::Graphics& g) {
-    lockPanel(f, 17, g, 3, 64, kChalkGreen, "Chalk code");
+    lockPanel(f, 17, g, 2, 3, 64, kChalkGreen, "Chalk code");
 }
 void paperLock(int f, rt::Graphics& g) {
-    lockPanel(f, 17, g, 2, 64, kPaperRed, "Red cupboard");
+    lockPanel(f, 17, g, 16, 2, 64, kPaperRed, "Red cupboard");
 }
 void waterLock(int f, rt::Graphics& g) {
-    lockPanel(f, 17, g, 3, 64, kWaterBlue, "Water code");
+    lockPanel(f, 17, g, 9, 3, 64, kWaterBlue, "Water code");
 }
 void symbolLock(int f, rt::Graphics& g) {
-    lockPanel(f, 12, g, 8, 58, kSymbolPurple, "Symbol safe");
+    lockPanel(f, 12, g, 11, 8, 58, kSymbolPurple, "Symbol safe");
 }
 
 void digitWheel(int f, rt::Graphics& g) {

@@ -32,6 +32,11 @@ void cabinet(const Fit& f, uint32_t body) {
     f.circle(0.85, 0.5, 0.04, pal::brass);
 }
 
+void keyhole(const Fit& f, double u, double v) {
+    f.circle(u, v, 0.022, pal::ink);
+    f.shape({{u - 0.012, v}, {u + 0.012, v}, {u + 0.02, v + 0.06}, {u - 0.02, v + 0.06}}, pal::ink);
+}
+
 void desk(const Fit& f) {
     f.rect(0, 0.1, 1, 0.15, pal::woodLight);
     f.rect(0.05, 0.25, 0.12, 0.75, pal::wood);
@@ -205,7 +210,49 @@ void furniture(rt::Graphics& g, int zoom, const rt::Rect& r) {
             f.rect(0.15, 0.1, 0.7, 0.35, 0x8E6A4A);
             f.rect(0.15, 0.52, 0.7, 0.4, 0x8E6A4A);
             f.circle(0.82, 0.52, 0.05, pal::brass);
+            keyhole(f, 0.82, 0.62);
             f.write("EXIT", 0.5, 0.27, 0.16, pal::brassLight);
+            break;
+        default:
+            break;
+    }
+}
+
+void changed(int zoom, rt::Graphics& g) {
+    const places::Spot* s = places::spot(zoom);
+    if (!s) return;
+    const rt::Rect& r = s->area;
+    Fit f{g, r};
+    switch (zoom) {
+        case 2:
+            openDoor(g, places::lockDoor(zoom).in(r), kChalkGreen, 1);
+            break;
+        case 16:
+            openDoor(g, places::lockDoor(zoom).in(r), kPaperRed, 1);
+            break;
+        case 9:
+            openDoor(g, places::lockDoor(zoom).in(r), kWaterBlue, 1);
+            break;
+        case 11:
+            openDoor(g, places::lockDoor(zoom).in(r), kSymbolPurple, 1);
+            break;
+        case 5:  // the board swung away from its niche
+            f.rect(0.05, 0.08, 0.9, 0.84, 0x3A2A1A, 0.03);
+            f.rect(0.3, 0.7, 0.4, 0.05, pal::woodLight);
+            break;
+        case 22:  // the papers on top, the front dropped open
+            f.rect(0.15, 0.2, 0.7, 0.3, 0x3A2A1A, 0.02);
+            for (int k = 0; k < 3; ++k) itemAt(g, 18 + k, f.X(0.27 + k * 0.23), f.Y(0.0), 0.45);
+            break;
+        case 23:  // the pen and the pencils in their holes
+            for (int k = 0; k < 3; ++k)
+                f.rect(0.21 + k * 0.27, 0.18, 0.06, 0.55,
+                       k == 0   ? 0x1F2A44
+                       : k == 1 ? 0xE0B030
+                                : 0xC0392B);
+            break;
+        case 15:  // the water gone blue
+            f.shape({{0.06, 0.28}, {0.94, 0.28}, {0.88, 0.75}, {0.12, 0.75}}, kWaterBlue);
             break;
         default:
             break;

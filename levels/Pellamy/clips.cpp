@@ -94,8 +94,7 @@ const Placed<StagedClip::Row> kTargets[] = {
                         {.flag = "salt_hit1"}},
              .inputOff = {2, 6, 10, 54, 86},
              .inputOn = {4, 8, 52, 84, 227},
-             .last = {.rewards = {reward(24, "blueacid_taken1",
-                                         {places::kVessel.x - 150, places::kVessel.y + 60})}},
+             .last = {.rewards = {reward(24, "blueacid_taken1", places::kBlueAcid)}},
              .art = art::vessel}},
 };
 
@@ -167,7 +166,7 @@ const Placed<StagedClip::Row> kOpeners[] = {
                    art::boxOneLid, art::boxOne)},
     {.name = "pencilbox",
      .frame = frames::iner(6),
-     .row = opener("open2", 13, reward(26, "pencil_taken2", places::kPencilCase.center()),
+     .row = opener("open2", 13, reward(26, "pencil_taken2", places::kPencilCaseOpen),
                    {places::kPencilCase.x, places::kPencilCase.y, places::kPencilCase.width * 0.85,
                     places::kPencilCase.height},
                    art::pencilCaseLid, art::pencilCase)},
@@ -176,45 +175,44 @@ const Placed<StagedClip::Row> kOpeners[] = {
 // --- WheelLocks: controls L1 .. LK, handler `clickFun7`, silent; the take-away on the last
 // frame ---
 template <size_t N>
-WheelLock::Row wheelLock(const std::array<int, N>& answer, double pitch, int wheelFrames,
+WheelLock::Row wheelLock(int zoom, const std::array<int, N>& answer, double pitch, int wheelFrames,
                          FrameArt wheelArt, const char* gate, const char* solved, int last,
                          int item, const char* flag, std::vector<int> takesAway, FrameArt art) {
     std::vector<WheelLock::Control> controls;
     for (size_t i = 0; i < N; ++i)
         controls.push_back({"L" + std::to_string(i + 1),
                             places::wheelAt(static_cast<int>(N), pitch, static_cast<int>(i))});
-    rt::Rect panel = places::lockPanel(static_cast<int>(N), pitch);
-    return {
-        .controls = std::move(controls),
-        .wheelFrames = wheelFrames,
-        .wheelArt = wheelArt,
-        .answer = {answer.begin(), answer.end()},
-        .gates = {gate},
-        .solvedFlag = solved,
-        .totalFrames = last,
-        .inputOff = 2,
-        .inputOn = last - 1,
-        .last = {.rewards = {reward(item, flag, panel.center())}, .consume = std::move(takesAway)},
-        .clickHandler = "clickFun7",
-        .art = art};
+    return {.controls = std::move(controls),
+            .wheelFrames = wheelFrames,
+            .wheelArt = wheelArt,
+            .answer = {answer.begin(), answer.end()},
+            .gates = {gate},
+            .solvedFlag = solved,
+            .totalFrames = last,
+            .inputOff = 2,
+            .inputOn = last - 1,
+            .last = {.rewards = {reward(item, flag, places::lockInside(zoom).center())},
+                     .consume = std::move(takesAway)},
+            .clickHandler = "clickFun7",
+            .art = art};
 }
 const Placed<WheelLock::Row> kLocks[] = {
     {.name = "lock1",
      .frame = frames::zoom(2),
-     .row = wheelLock(answers::kChalkLock, 64, 10, art::digitWheel, "Clue1_Saw",
+     .row = wheelLock(2, answers::kChalkLock, 64, 10, art::digitWheel, "Clue1_Saw",
                       "clickNum1_Corrected", 17, 7, "key_taken1", {6}, art::chalkLock)},
     {.name = "lock2",
      .frame = frames::zoom(16),
-     .row = wheelLock(answers::kPaperLock, 64, 10, art::digitWheel, "Clue2_Saw",
+     .row = wheelLock(16, answers::kPaperLock, 64, 10, art::digitWheel, "Clue2_Saw",
                       "clickNum2_Corrected", 17, 9, "glass_taken1", {8}, art::paperLock)},
     // Lock 3 reads the water's clue, which is clue 4.
     {.name = "lock3",
      .frame = frames::zoom(9),
-     .row = wheelLock(answers::kWaterLock, 64, 10, art::digitWheel, "Clue4_Saw",
+     .row = wheelLock(9, answers::kWaterLock, 64, 10, art::digitWheel, "Clue4_Saw",
                       "clickNum3_Corrected", 17, 15, "box_taken1", {}, art::waterLock)},
     {.name = "lock4",
      .frame = frames::zoom(11),
-     .row = wheelLock(answers::kSymbolLock, 58, 4, art::symbolWheel, "Clue3_Saw",
+     .row = wheelLock(11, answers::kSymbolLock, 58, 4, art::symbolWheel, "Clue3_Saw",
                       "clickNum4_Corrected", 12, 16, "pencilbox_taken1", {25}, art::symbolLock)},
 };
 

@@ -82,6 +82,31 @@ inline rt::Point wheelAt(int wheels, double pitch, int i) {
     return {p.x + 30 + i * pitch, p.y + 48};
 }
 
+// A piece of an object, in fractions of the area it is drawn in (room or close-up).
+struct Piece {
+    double u, v, w, h;
+    constexpr rt::Rect in(const rt::Rect& r) const {
+        return {r.x + u * r.width, r.y + v * r.height, w * r.width, h * r.height};
+    }
+};
+// The door of a locked object, where its opened lock shows the inside and the reward: the
+// cabinet (lock 1), the fume cupboard's red door (lock 2), the chest (lock 3), the safe (lock 4).
+inline constexpr Piece lockDoor(int zoom) {
+    switch (zoom) {
+        case 2:
+            return {0.1, 0.1, 0.8, 0.8};
+        case 16:
+            return {0.164, 0.618, 0.672, 0.304};
+        case 9:
+            return {0.08, 0.38, 0.84, 0.54};
+        default:  // 11
+            return {0.08, 0.08, 0.84, 0.84};
+    }
+}
+inline rt::Rect lockInside(int zoom) {
+    return lockDoor(zoom).in(closeUpArea(zoom));
+}
+
 // --- boards: where part k (from 1) stands ---
 inline rt::Point symbolSlot(int k) {
     return at(5, 0.1 + (k - 1) * 0.21 + 0.085, 0.5);
@@ -99,5 +124,12 @@ inline constexpr rt::Point kVessel{400, 235};
 inline constexpr rt::Point kKeyBox{353, 230};
 inline constexpr rt::Rect kBoxOne{213, 150, 280, 170};
 inline constexpr rt::Rect kPencilCase{153, 170, 400, 110};
+// The pencil box's lid slides this far right and stays inside the view's frame.
+inline constexpr double kPencilLidSlide = 0.4;
+// What the open pencil box offers lies in the part the lid has left.
+inline constexpr rt::Point kPencilCaseOpen{kPencilCase.x + kPencilCase.width * 0.22,
+                                           kPencilCase.y + kPencilCase.height / 2};
+// The blue acid, once made, stands right of the beaker, clear of the recipe card.
+inline constexpr rt::Point kBlueAcid{kVessel.x + 170, kVessel.y + 50};
 
 }  // namespace pellamy::places

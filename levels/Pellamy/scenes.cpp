@@ -59,6 +59,7 @@ void buildScenes(GameMc& game) {
     game.placeArt(cong, cong, drawn(art::endScreen));
 
     placeClips(game);
+    placeRoomChanges(game);
 }
 
 }  // namespace pellamy

@@ -6,5 +6,7 @@ namespace pellamy {
 
 void buildScenes(classbased::GameMc& game);
 void placeClips(classbased::GameMc& game);
+// Pictures over the rooms' objects once the player has changed them.
+void placeRoomChanges(classbased::GameMc& game);
 
 }  // namespace pellamy

@@ -4,6 +4,7 @@
 #include "answers.h"
 #include "classbased_level_fixture.h"
 #include "clue_check.h"
+#include "places.h"
 #include "player.h"
 #include "rt/store.h"
 #include "rules.h"
@@ -142,6 +143,57 @@ TEST_F(PellamyLevel, LockOneOpensOnlyAfterTheChalkWroteItsCode) {
     EXPECT_EQ(d.clip("gameMc.lock1").currentFrame(), 17);
     EXPECT_TRUE(store().get("clickNum1_Corrected").asBool());
     EXPECT_EQ(p.slotOf(6), 0) << "the blackboard leaves with the open lock";
+    p.go("downbtn", "main1");
+    EXPECT_TRUE(d.get("gameMc.changed2").visible()) << "the room shows the cabinet open";
+}
+
+// The safe's panel of eight wheels is wider than the safe: opened, it shows the safe's inside
+// and the pencil box within the safe's own drawing, and the office shows the safe open.
+TEST_F(PellamyLevel, TheOpenedSafeStaysWithinTheSafe) {
+    give(25, "paper_taken2");
+    p.examine(25, "iner5");
+    p.go("closeBtn", "main1");
+    p.walkTo(3);
+    p.go("zoom11", "zoom11");
+    const auto& code = pellamy::answers::kSymbolLock;
+    for (size_t w = 0; w < code.size(); ++w)
+        for (int k = 1; k < code[w]; ++k) d.click("gameMc.lock4.L" + std::to_string(w + 1));
+    d.advance(600);
+    p.settle();
+    ASSERT_EQ(d.clip("gameMc.lock4").currentFrame(), 12);
+    rt::Rect safe = pellamy::places::closeUpArea(11);
+    rt::Rect drawn = d.get("gameMc.lock4").getBounds(&d.get("gameMc"));
+    EXPECT_GE(drawn.x, safe.x);
+    EXPECT_LE(drawn.right(), safe.right());
+    rt::Rect box = d.get("gameMc.lock4.ob").getBounds(&d.get("gameMc"));
+    EXPECT_TRUE(pellamy::places::lockInside(11).contains(box.x, box.y) &&
+                pellamy::places::lockInside(11).contains(box.right(), box.bottom()))
+        << "the pencil box lies inside the safe";
+    p.go("downbtn", "main3");
+    EXPECT_TRUE(d.get("gameMc.changed11").visible()) << "the office shows the safe open";
+}
+
+// The rooms show what the player changed: the blackboard on the easel until it is taken, and
+// the symbol board swung open once complete.
+TEST_F(PellamyLevel, RoomsShowTheEaselsBoardAndTheOpenedSymbolBoard) {
+    EXPECT_TRUE(d.get("gameMc.easelboard").visible());
+    EXPECT_FALSE(d.get("gameMc.changed5").visible());
+    EXPECT_FALSE(d.get("gameMc.changed2").visible());
+    p.go("zoom3", "zoom3");
+    p.take("take6.ob");
+    p.go("downbtn", "main1");
+    EXPECT_FALSE(d.get("gameMc.easelboard").visible()) << "the blackboard was taken";
+    for (auto [item, flag] : {std::pair{1, "symbolpaper_taken1"},
+                              {2, "symbolpaper_taken2"},
+                              {3, "symbolpaper_taken3"},
+                              {4, "symbolpaper_taken4"}})
+        give(item, flag);
+    p.go("zoom5", "zoom5");
+    for (int paper : {1, 2, 3, 4}) p.use(paper, "box");
+    p.settle();
+    p.go("downbtn", "main1");
+    EXPECT_TRUE(d.get("gameMc.changed5").visible());
+    p.snapshot("room1-opened");
 }
 
 TEST_F(PellamyLevel, TheKeysCrossOver) {
