@@ -24,6 +24,10 @@ void endScreen(rt::Graphics& g);
 void room(int n, rt::Graphics& g);     // main1 .. main4
 void closeUp(int n, rt::Graphics& g);  // zoom1 .. zoom21
 void view(int n, rt::Graphics& g);     // iner1 .. iner6
+// main1's tiles once their door stands open, drawn over the closed ones.
+void blueDoorOpenTile(rt::Graphics& g);
+void redDoorOpenTile(rt::Graphics& g);
+void seedDoorOpenTile(rt::Graphics& g);
 
 // --- clips, frame by frame, in scene coordinates ---
 void ant(int f, rt::Graphics& g);            // 89 frames

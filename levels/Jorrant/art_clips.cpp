@@ -70,13 +70,19 @@ void plant(int f, rt::Graphics& g) {
 void flower(int f, rt::Graphics& g) {
     line(g, {{353, 330}, {353, 190}}, pal::leaf, 8);
     double open = t(f, 2, 39);
+    if (open <= 0) {  // a shut bud until the other flower joins it
+        ellipse(g, 353, 160, 28, 42, 0xE86AA8, pal::ink, 2);
+        line(g, {{353, 122}, {353, 196}}, 0xC04A88, 2);
+        poly(g, {{325, 176}, {353, 206}, {381, 176}, {353, 192}}, pal::leaf, pal::ink, 2);
+        text(g, "A closed bloom wants a friend", 353, 60, 18, pal::white, true, 1);
+        return;
+    }
     for (int k = 0; k < 6; ++k) {
         double a = k * 1.0472;
         double r = mix(14, 48, open);
         disc(g, 353 + r * std::cos(a), 170 + r * std::sin(a), 26, 0xE86AA8, pal::ink, 2);
     }
     disc(g, 353, 170, 24, pal::brassLight, pal::ink, 2);
-    if (f == 1) text(g, "A closed bloom wants a friend", 353, 60, 18, pal::white, true, 1);
     if (f > 1 && f < 30) placed(g, itemPicture(12), 430, 250, 1.2);
 }
 
@@ -137,6 +143,7 @@ void doll(int f, rt::Graphics& g) {
 }
 
 void broom(int f, rt::Graphics& g) {
+    if (f >= 48) return;  // joined: the whole broom is the reward on offer
     line(g, {{180, 320}, {520, 100}}, pal::woodLight, 14);
     line(g, {{180, 320}, {520, 100}}, pal::woodDark, 2);
     if (f > 1) {
@@ -274,7 +281,9 @@ void ending(int f, rt::Graphics& g) {
     // The broom sweeps along the band between the court's captions.
     double k = t(f, 2, 90);
     if (f < 90) placed(g, itemPicture(24), mix(60, 640, k), 210, 1.5);
-    if (f >= 90) outlinedText(g, "The boy sweeps the way clear!", 353, 196, 26);
+    if (f < 90) return;
+    box(g, 70, 178, 566, 66, 0x1C2630, pal::brass, 3, 14, 0.92);
+    outlinedText(g, "The boy sweeps the way clear!", 353, 196, 26);
 }
 
 }  // namespace jorrant::art

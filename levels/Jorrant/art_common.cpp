@@ -42,14 +42,19 @@ void eyeItem(rt::Graphics& g) {
 }
 
 void broomItem(rt::Graphics& g, bool withBag) {
-    line(g, {{-26, 26}, {22, -22}}, pal::woodLight, 6);
-    line(g, {{-26, 26}, {22, -22}}, pal::woodDark, 1);
-    if (withBag) {
-        poly(g, {{14, -16}, {30, -30}, {34, -8}, {20, 0}}, 0xC9A66B, pal::ink, kLine);
-        line(g, {{18, -18}, {26, -10}}, pal::ink, 2);
-    } else {
-        poly(g, {{-26, 26}, {-34, 18}, {-20, 20}, {-22, 32}}, pal::brass, pal::ink, kLine);
+    if (!withBag) {  // a bare stick with a rounded cap at each end
+        line(g, {{-26, 26}, {24, -24}}, pal::woodLight, 6);
+        line(g, {{-26, 26}, {24, -24}}, pal::woodDark, 1);
+        disc(g, -26, 26, 4, pal::woodDark);
+        disc(g, 24, -24, 4, pal::woodDark);
+        return;
     }
+    // the bag of bristles fans out from the stick's top end
+    line(g, {{-28, 28}, {4, -4}}, pal::woodLight, 6);
+    line(g, {{-28, 28}, {4, -4}}, pal::woodDark, 1);
+    poly(g, {{8, 2}, {-2, -8}, {12, -32}, {32, -12}}, 0xC9A66B, pal::ink, kLine);
+    strokes(g, {{{6, -4}, {24, -22}}, {{2, -2}, {28, -16}}, {{4, -6}, {18, -28}}}, 0x8E6A3A, 1.5);
+    line(g, {{8, 2}, {-2, -8}}, pal::ink, 3);
 }
 
 }  // namespace

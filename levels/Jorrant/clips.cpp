@@ -72,7 +72,8 @@ const Placed<UseTarget::Row> kTargets[] = {
     target("doll", frames::iner(3), "knife_hit2", 36,
            {.rewards = {reward(21, "key_taken2", 353, 230)}, .multiUse = kKnife}, art::doll),
     target("broom", frames::iner(6), "bag_hit1", 49,
-           {.rewards = {reward(24, "broom_taken2", 353, 210)}}, art::broom),
+           {.rewards = {{.item = 24, .flag = "broom_taken2", .x = 353, .y = 210, .scale = 3}}},
+           art::broom),
 };
 
 // --- the doors of main1: open, their doorway holds the arrow to the room behind ---
@@ -199,6 +200,16 @@ const Placed<EndingClip::Row> kEnding{
     .frame = frames::main(1),
     .row = {.totalFrames = 101, .startFlag = "broom_hit1", .inputOff = 2, .art = art::ending}};
 
+// --- main1's tiles show the doors that stand open ---
+Placed<StateMirrorClip::Row> openTile(const char* name, const char* flag, Art art) {
+    return {.name = name, .frame = frames::main(1), .row = {.when = {flag}, .art = art}};
+}
+const Placed<StateMirrorClip::Row> kOpenTiles[] = {
+    openTile("blueopen", "key_hit1", art::blueDoorOpenTile),
+    openTile("redopen", "key_hit2", art::redDoorOpenTile),
+    openTile("seedopen", "seedhitsolved", art::seedDoorOpenTile),
+};
+
 }  // namespace
 
 void placeClips(GameMc& game) {
@@ -210,6 +221,7 @@ void placeClips(GameMc& game) {
     placeAll<StagedClip>(game, kOpeners);
     place<WheelLock>(game, kLock);
     place<UseTarget>(game, kBoy);
+    placeAll<StateMirrorClip>(game, kOpenTiles);
     place<EndingClip>(game, kEnding);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 #include "classbased_level_fixture.h"
 #include "player.h"
@@ -93,6 +94,19 @@ TEST_F(JorrantLevel, LeavingBeforeTheDoorOpensShowsItOpenOnReturn) {
     p.go("zoom7", "zoom7");
     EXPECT_EQ(frameOf("door"), 16) << "opened while away";
     EXPECT_TRUE(shown("door.ob"));
+}
+
+TEST_F(JorrantLevel, TheCourtShowsADoorOpenOnlyOnceItIsOpened) {
+    const std::pair<const char*, const char*> tiles[] = {
+        {"key_hit1", "blueopen"}, {"key_hit2", "redopen"}, {"seedhitsolved", "seedopen"}};
+    for (const auto& [flag, tile] : tiles) {
+        show("main1");
+        EXPECT_FALSE(shown(tile)) << tile;
+        data().setFlag(flag);
+        show("zoom1");
+        show("main1");
+        EXPECT_TRUE(shown(tile)) << tile;
+    }
 }
 
 TEST_F(JorrantLevel, KnifeComesBackAfterTheFirstCutWhicheverAndLeavesAfterTheSecond) {
