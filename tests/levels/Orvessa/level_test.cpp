@@ -95,14 +95,7 @@ TEST_F(OrvessaLevel, OpenedPileReplaysOnAnyDropAndHoseFinishesOnRevisit) {
 
 TEST_F(OrvessaLevel, LeavingDuringTheEndingEndsTheLevelOnReturn) {
     playThrough(d, label, "planting");
-    d.drag("board.tub", "dig");
-    d.advance(1200);
-    d.drag("board.showel", "dig");
-    d.advance(4300);
-    d.drag("board.clay", "dig");
-    d.drag("board.shower1", "dig");
-    d.advance(1200);
-    d.drag("board.tree", "dig");
+    plantAll(d);
     d.advance(2000);
     d.click("prev");
     ASSERT_EQ(d.label(), "page1");

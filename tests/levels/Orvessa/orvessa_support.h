@@ -22,6 +22,19 @@ inline const std::vector<std::string> kItems{
     "tree", "l1", "l2",     "l3",    "l4",     "l5",      "stick", "brush", "fruit", "c1",
     "c2",   "c3", "hammer", "wheel", "shower", "shower1", "clay",  "tub",   "showel"};
 
+// On page2 with every planting item held: plants them in their order, each step let play out;
+// the last one starts the ending.
+inline void plantAll(rt::testing::Driver& d) {
+    d.drag("board.tub", "dig");
+    d.advance(1200);
+    d.drag("board.showel", "dig");
+    d.advance(4300);
+    d.drag("board.clay", "dig");
+    d.drag("board.shower1", "dig");
+    d.advance(1200);
+    d.drag("board.tree", "dig");
+}
+
 // Steps of the way through a game, from "page1"; `upTo` stops before the named step.
 // "planting": every item of the bed held, standing on "page2".
 inline void playThrough(rt::testing::Driver& d, const std::function<std::string()>& label,
@@ -99,14 +112,7 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     d.click("prev");
     at("page2");
     if (upTo == "planting") return;
-    d.drag("board.tub", "dig");
-    d.advance(1200);
-    d.drag("board.showel", "dig");
-    d.advance(4300);
-    d.drag("board.clay", "dig");
-    d.drag("board.shower1", "dig");
-    d.advance(1200);
-    d.drag("board.tree", "dig");
+    plantAll(d);
     d.advance(10200);
     at("cong");
 }
