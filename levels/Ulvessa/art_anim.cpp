@@ -1,4 +1,7 @@
 // Ulvessa's scene clips as they move: the targets, the boards, the bag and the safe.
+#include <algorithm>
+#include <cmath>
+
 #include <artkit/palette.h>
 
 #include "art.h"
@@ -163,6 +166,17 @@ timeline::Animation bag(int finalFrame) {
     return [finalFrame](rt::Graphics& g, int frame) {
         const double t = phase(frame, 2, finalFrame);
         ellipse(g, 0, 40, 150, 110, 0xA67C52, pal::ink, 3);
+        // the sacking's weave and a patch sewn on
+        for (double y : {0.0, 40.0, 80.0, 120.0}) {
+            const double half = 150 * std::sqrt(1 - (y - 40) * (y - 40) / (110.0 * 110)) - 8;
+            line(g, {{-half, y}, {half, y}}, 0x8A6440, 1.5, 0.6);
+        }
+        for (double x : {-80.0, 0.0, 80.0}) {
+            const double half = 110 * std::sqrt(1 - x * x / (150.0 * 150)) - 8;
+            line(g, {{x, std::max(-40.0, 40 - half)}, {x, 40 + half}}, 0x8A6440, 1.5, 0.6);
+        }
+        box(g, 50, 60, 50, 40, 0x8E6B45, pal::ink, 1.5, 4);
+        dashedRect(g, {54, 64, 42, 32}, 4, pal::paper, 1.2);
         poly(g,
              {{-60 - 50 * t, -50}, {60 + 50 * t, -50}, {80 + 40 * t, -120}, {-80 - 40 * t, -120}},
              0xA67C52, pal::ink, 3);

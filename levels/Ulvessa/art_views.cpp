@@ -26,6 +26,11 @@ void view(rt::Graphics& g, int number) {
 
 void paperClue(rt::Graphics& g) {
     const std::string code = answers::kSafe;
+    // a sheet with a torn edge, crumpled from the hole in the wall
+    poly(g, {{236, 112}, {560, 106}, {566, 300}, {520, 292}, {480, 304}, {420, 294}, {240, 306}},
+         0xFBF6E6, pal::ink, 2);
+    line(g, {{300, 112}, {320, 300}}, pal::stone, 1, 0.35);
+    line(g, {{470, 108}, {455, 300}}, pal::stone, 1, 0.35);
     text(g, "The safe's wheels, left to right:", 400, 130, 18, pal::ink, false, 1);
     const double w = 44, n = double(code.size());
     codeBoxes(g, 400 - (n * w + (n - 1) * w * 0.22) / 2, 180, code, pal::red, w);
