@@ -70,8 +70,10 @@ void symbolBoard(int f, rt::Graphics& g) {
     const double lift = 120 * phase(f, 2, 11);
     box(g, 223, 250, 260, 110, 0x3F3E3A, pal::ink, 2, 6);
     box(g, 203, 90 - lift * 0.3, 300, 180, pal::stone, pal::ink, 3, 10);
-    text(g, "Each symbol to its own shape", 353, 70, 16, pal::paper);
-    if (f == 1) return;
+    if (f == 1) {
+        text(g, "Each symbol to its own shape", 353, 70, 16, pal::paper);
+        return;
+    }
     for (int k = 1; k <= 3; ++k) {
         box(g, 273 + (k - 1) * 80 - 34, 180 - 34 - lift * 0.3, 68, 68, pal::stoneDark, pal::ink, 2,
             6);

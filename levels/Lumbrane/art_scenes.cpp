@@ -5,6 +5,7 @@
 #include "art.h"
 #include "artkit/backdrop.h"
 #include "artkit/palette.h"
+#include "artkit/screens.h"
 #include "places.h"
 
 namespace lumbrane::art {
@@ -189,21 +190,19 @@ void titleScreen(rt::Graphics& g) {
 void helpScreen(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
     box(g, 110, 40, 580, 310, pal::paper, pal::ink, 2, 8);
-    text(g, "How to play", 400, 80, 30, pal::ink);
-    artkit::draw::textLines(g,
+    artkit::draw::howToPlay(g,
                             {"Look closer at anything in the five rooms: click it.",
                              "Click what you find to put it in your bag.",
                              "Drag things from the bag onto the place they belong.",
                              "Books, boxes and papers in the bag open with a click.",
                              "Codes found on the way open the locks. Reach the way out!"},
-                            400, 120, 38, 18, pal::ink, false, 1);
+                            18);
 }
 
 void endScreen(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
-    for (int k = 0; k < 5; ++k) placedStar(g, 200 + k * 100, 60);
-    text(g, "You are out!", 400, 120, 52, pal::brassLight);
-    text(g, "Score", 400, 190, 24, pal::paper);
+    for (int k = 0; k < 5; ++k) placedStar(g, 200 + k * 100, 50);
+    artkit::draw::escapedWords(g);
 }
 
 void room(int n, rt::Graphics& g) {

@@ -76,7 +76,7 @@ AssemblyBoard::Row flowerRow() {
 AssemblyBoard::Row symbolRow() {
     AssemblyBoard::Row row = boardRow("s", kSymbolSockets, kTablet, 3, 12, "allsymbol_hitted",
                                       {203, 90, 300, 180}, "shit", art::symbolBoard);
-    row.last.rewards = {reward(8, "book_taken1", 353, 340)};
+    row.last.rewards = {reward(8, "book_taken1", 353, 300)};
     return row;
 }
 

@@ -132,7 +132,7 @@ const Placed<ClickOpener::Row> kOpeners[] = {
              .last = {.rewards = {reward(29, "ball_taken5", 313, 250),
                                   reward(30, "ball_taken6", 393, 250)}},
              .buttons = {{.name = "mc",
-                          .area = {303, 110, 100, 50},
+                          .area = {243, 115, 220, 60},
                           .from = 1,
                           .to = 1,
                           .art = art::lidButton}},

@@ -44,9 +44,7 @@ inline constexpr Spot kSpots[] = {
 };
 
 inline const Spot* spotOf(int zoom) {
-    for (const auto& s : kSpots)
-        if (s.zoom == zoom) return &s;
-    return nullptr;
+    return classbased::spotFor(kSpots, zoom);
 }
 
 // The doors in the rooms: main1's to main2, main4's star door to main5, main5's way out.
