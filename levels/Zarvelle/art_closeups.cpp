@@ -195,6 +195,22 @@ void closeUp(int n, rt::Graphics& g) {
             line(g, {{120, 0}, {120, 330}}, 0x2A1C10, 3);
             t::broom(g, {150, 30, 150, 370});
             break;
+        case 9:  // the altar's back stone, on its table, between two candles
+            nearRoom(g, 2, 330);
+            box(g, 150, 318, 406, 24, pal::stone, pal::ink, 2);
+            box(g, 180, 342, 346, 98, pal::stoneDark, pal::ink, 2);
+            for (double x : {160.0, 546.0}) {
+                box(g, x - 8, 230, 16, 88, 0xE8DEC0, pal::ink, 1.5);
+                poly(g, {{x - 6, 230}, {x, 208}, {x + 6, 230}}, 0xFFC040, 0xE07020, 1);
+            }
+            break;
+        case 12:  // the bone chest, its lid's skull over the grooves
+            nearRoom(g, 2, 330);
+            box(g, 165, 92, 376, 250, 0x4A3426, pal::ink, 3, 6);
+            disc(g, 353, 66, 30, 0xEFE8D6, pal::ink, 2);
+            for (double x : {342.0, 364.0}) disc(g, x, 62, 6, pal::ink);
+            box(g, 343, 84, 20, 10, 0xEFE8D6, pal::ink, 1.5, 2);
+            break;
         case 15:
             nearRoom(g, 2, 330);
             t::cauldron(g, {183, 130, 340, 280});
