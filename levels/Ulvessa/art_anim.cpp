@@ -151,6 +151,10 @@ timeline::Animation partBoard(const std::string& kind, int finalFrame) {
             } else if (b.spot == 23 || b.spot == 26) {
                 // the perch and the altar glow once their three are in place
                 furniture(g, b.spot, f, false);
+                if (b.spot == 23)  // a loop of cord under the perch for each bat to hang from
+                    for (int k = 0; k < 3; ++k)
+                        f.stroke(g, {{0.27 + 0.23 * k, 0.2}, {0.27 + 0.23 * k, 0.46}}, pal::paper,
+                                 2, 0.7);
                 if (t > 0)
                     glow(g, 0, partRow(kind), 150 * t, b.spot == 23 ? 0x7DCEA0 : 0xD2B4DE, 0.6);
             } else {
