@@ -37,6 +37,15 @@ void page(rt::Graphics& g, int n);
 void closeUp(rt::Graphics& g, int n);
 void view(rt::Graphics& g, int n);
 
+// --- what the rooms show in their hotspots' boxes (stage points), before and after ---
+void roomChest(rt::Graphics& g, const rt::Rect& r, uint32_t color, const std::string& tag,
+               bool open);
+void roomLock(rt::Graphics& g, const rt::Rect& r, uint32_t color, int wheels, bool open);
+void roomNote(rt::Graphics& g, double x, double y, bool open);
+void roomSwitchPanel(rt::Graphics& g, const rt::Rect& r, bool open);
+void roomCabinet(rt::Graphics& g, const rt::Rect& r, bool open);
+void roomFireplace(rt::Graphics& g, const rt::Rect& r, bool out);
+
 // --- items (centred on 0, 0, at most 44 px across) ---
 timeline::Drawing itemDrawing(const std::string& name);
 void battery(rt::Graphics& g, int n);

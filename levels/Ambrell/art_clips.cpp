@@ -143,9 +143,12 @@ void clockMechanism(rt::Graphics& g, int frame) {
         const bool waits = frame == 21 || frame == 28;
         text(g, waits ? (frame == 21 ? "press START" : "press SHOW") : "whirr...", 0, -100, 18,
              pal::paper, true, 1);
-        disc(g, 0, -10, 60, pal::brass, pal::ink, 3);
+        // The batteries stay in their compartments; the dial turns between them.
+        box(g, -62, -40, 44, 80, pal::black, pal::brass, 2, 4);
+        box(g, 18, -40, 44, 80, pal::black, pal::brass, 2, 4);
+        disc(g, 0, -10, 16, pal::brass, pal::ink, 2);
         const double t = frame * 0.6;
-        line(g, {{0, -10}, {50 * std::sin(t), -10 - 50 * std::cos(t)}}, pal::ink, 4);
+        line(g, {{0, -10}, {13 * std::sin(t), -10 - 13 * std::cos(t)}}, pal::ink, 3);
         return;
     }
     // The last stage: the clock shows how the switches must stand.
@@ -222,11 +225,12 @@ void paperBoard(rt::Graphics& g, int frame) {
 void hammerBoard(rt::Graphics& g, int frame) {
     box(g, -170, -110, 340, 220, pal::woodLight, pal::ink, 3, 8);
     if (frame == 1) {
-        text(g, "put the handle and the hammer head here", 0, -100, 16, pal::ink, true, 1);
+        text(g, "put the handle and head here", 0, -100, 16, pal::ink, true, 1);
         box(g, -82, -44, 24, 88, pal::paper, pal::stone, 2, 4, 0.6);
         box(g, 40, -60, 80, 40, pal::paper, pal::stone, 2, 4, 0.6);
     } else {
-        text(g, "the hammer is whole: take it", 0, -100, 16, pal::ink, true, 1);
+        // Still true once the hammer has been taken off the board.
+        text(g, "the hammer is whole", 0, -100, 16, pal::ink, true, 1);
     }
 }
 

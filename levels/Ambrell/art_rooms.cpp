@@ -19,28 +19,6 @@ void closeUpBackdrop(rt::Graphics& g, uint32_t wall) {
 }
 
 // --- what the rooms show inside each hotspot, drawn small ---
-void smallChest(rt::Graphics& g, const rt::Rect& r, uint32_t color, const std::string& tag) {
-    const double x = r.x + 20, y = r.y + r.height - 80, w = r.width - 40;
-    box(g, x, y + 20, w, 55, color, pal::ink, 3, 4);
-    box(g, x - 4, y, w + 8, 24, color, pal::ink, 3, 6);
-    box(g, x + w / 2 - 8, y + 18, 16, 16, pal::brass, pal::ink, 2, 2);
-    if (!tag.empty()) text(g, tag, x + 16, y + 34, 16, pal::paper, true, 1);
-}
-
-void smallLock(rt::Graphics& g, const rt::Rect& r, uint32_t color, int wheels) {
-    box(g, r.x + 20, r.y + 20, r.width - 40, r.height - 30, color, pal::ink, 3, 8);
-    const double w = 16, gap = 5, total = wheels * w + (wheels - 1) * gap;
-    for (int i = 0; i < wheels; ++i)
-        box(g, r.x + r.width / 2 - total / 2 + i * (w + gap), r.y + 60, w, 28, pal::paper, pal::ink,
-            1.5, 3);
-    disc(g, r.x + r.width / 2, r.y + r.height - 40, 8, pal::brass, pal::ink, 2);
-}
-
-void foldedNote(rt::Graphics& g, double x, double y) {
-    poly(g, {{x, y}, {x + 44, y - 6}, {x + 50, y + 26}, {x + 6, y + 32}}, pal::paper, pal::ink, 2);
-    line(g, {{x + 22, y - 3}, {x + 28, y + 29}}, pal::stone, 1.5);
-    text(g, "?", x + 25, y + 4, 18, kPieceLock, true, 1);
-}
 
 void table(rt::Graphics& g, const rt::Rect& r) {
     box(g, r.x, r.y + r.height - 34, r.width, 12, pal::wood, pal::ink, 2, 3);
@@ -48,16 +26,64 @@ void table(rt::Graphics& g, const rt::Rect& r) {
     box(g, r.x + r.width - 20, r.y + r.height - 22, 10, 30, pal::woodDark);
 }
 
-// A low table with a box standing on its left and a folded note beside it.
-void boxAndNote(rt::Graphics& g, const rt::Rect& r, uint32_t color, const std::string& tag,
-                double noteDy = 70) {
-    table(g, r);
-    smallChest(g, {r.x, r.y - 30, 120, r.height}, color, tag);
-    foldedNote(g, r.x + 125, r.y + noteDy);
+}  // namespace
+
+// --- what the rooms show inside each hotspot, drawn small, closed or opened ---
+void roomChest(rt::Graphics& g, const rt::Rect& r, uint32_t color, const std::string& tag,
+               bool open) {
+    const double x = r.x + 20, y = r.y + r.height - 80, w = r.width - 40;
+    box(g, x, y + 20, w, 55, color, pal::ink, 3, 4);
+    if (open) {
+        // The lid tipped back above the box, its dark inside showing.
+        poly(g, {{x - 4, y + 20}, {x + w + 4, y + 20}, {x + w - 4, y - 4}, {x + 4, y - 4}}, color,
+             pal::ink, 3);
+        box(g, x + 6, y + 22, w - 12, 8, pal::black, 0, 0, 0, 0.45);
+    } else {
+        box(g, x - 4, y, w + 8, 24, color, pal::ink, 3, 6);
+        box(g, x + w / 2 - 8, y + 18, 16, 16, pal::brass, pal::ink, 2, 2);
+    }
+    if (!tag.empty()) text(g, tag, x + 16, y + 34, 16, pal::paper, true, 1);
 }
 
-void switchPanel(rt::Graphics& g, const rt::Rect& r) {
-    box(g, r.x + 15, r.y + 20, r.width - 30, r.height - 40, kSwitchLock, pal::ink, 3, 8);
+void roomLock(rt::Graphics& g, const rt::Rect& r, uint32_t color, int wheels, bool open) {
+    const double x = r.x + 20, y = r.y + 20, w = r.width - 40, h = r.height - 30;
+    if (open) {
+        // The door swung open to the left, the safe empty behind it.
+        box(g, x, y, w, h, pal::stoneDark, pal::ink, 3, 8);
+        box(g, x + 8, y + 8, w - 16, h - 16, pal::black, 0, 0, 4);
+        box(g, x - 4, y, 16, h, color, pal::ink, 3, 4);
+        return;
+    }
+    box(g, x, y, w, h, color, pal::ink, 3, 8);
+    const double ww = 16, gap = 5, total = wheels * ww + (wheels - 1) * gap;
+    for (int i = 0; i < wheels; ++i)
+        box(g, r.x + r.width / 2 - total / 2 + i * (ww + gap), r.y + 60, ww, 28, pal::paper,
+            pal::ink, 1.5, 3);
+    disc(g, r.x + r.width / 2, r.y + r.height - 40, 8, pal::brass, pal::ink, 2);
+}
+
+void roomNote(rt::Graphics& g, double x, double y, bool open) {
+    if (open) {
+        // Unfolded flat: the orange digit is read in the close-up.
+        poly(g, {{x - 6, y + 4}, {x + 54, y - 4}, {x + 58, y + 30}, {x - 2, y + 36}}, pal::paper,
+             pal::ink, 2);
+        line(g, {{x + 8, y + 14}, {x + 44, y + 10}}, kPieceLock, 2);
+        return;
+    }
+    poly(g, {{x, y}, {x + 44, y - 6}, {x + 50, y + 26}, {x + 6, y + 32}}, pal::paper, pal::ink, 2);
+    line(g, {{x + 22, y - 3}, {x + 28, y + 29}}, pal::stone, 1.5);
+    text(g, "?", x + 25, y + 4, 18, kPieceLock, true, 1);
+}
+
+void roomSwitchPanel(rt::Graphics& g, const rt::Rect& r, bool open) {
+    const double x = r.x + 15, y = r.y + 20, w = r.width - 30, h = r.height - 40;
+    if (open) {
+        box(g, x, y, w, h, pal::stoneDark, pal::ink, 3, 8);
+        box(g, x + 8, y + 8, w - 16, h - 16, pal::black, 0, 0, 4);
+        box(g, x - 4, y, 16, h, kSwitchLock, pal::ink, 3, 4);
+        return;
+    }
+    box(g, x, y, w, h, kSwitchLock, pal::ink, 3, 8);
     for (int i = 0; i < 4; ++i) {
         double cx = r.x + 42 + i * 29.0;
         box(g, cx - 4, r.y + 50, 8, 40, pal::black);
@@ -65,24 +91,37 @@ void switchPanel(rt::Graphics& g, const rt::Rect& r) {
     }
 }
 
-void cabinet(rt::Graphics& g, const rt::Rect& r) {
-    box(g, r.x + 20, r.y + 10, r.width - 40, r.height - 20, pal::woodDark, pal::ink, 3, 4);
+void roomCabinet(rt::Graphics& g, const rt::Rect& r, bool open) {
+    const double x = r.x + 20, y = r.y + 10, w = r.width - 40, h = r.height - 20;
+    if (open) {
+        box(g, x, y, w, h, pal::woodDark, pal::ink, 3, 4);
+        box(g, x + 10, y + 10, w - 20, h - 20, 0x2A1A0E);
+        box(g, x + 14, y + h / 2, w - 28, 6, pal::wood);
+        return;
+    }
+    box(g, x, y, w, h, pal::woodDark, pal::ink, 3, 4);
     line(g, {{r.x + r.width / 2, r.y + 20}, {r.x + r.width / 2, r.y + r.height - 20}}, pal::ink, 3);
     box(g, r.x + r.width / 2 - 14, r.y + 110, 28, 32, pal::stone, pal::ink, 2, 4);
 }
 
-void fireplace(rt::Graphics& g, const rt::Rect& r) {
+void roomFireplace(rt::Graphics& g, const rt::Rect& r, bool out) {
     box(g, r.x + 10, r.y + 10, r.width - 20, r.height - 10, 0x9C4A2F, pal::ink, 3, 4);
     box(g, r.x + 45, r.y + 60, r.width - 90, r.height - 60, pal::black);
+    if (out) {
+        ellipse(g, r.x + 95, r.y + 165, 40, 6, pal::stoneDark);
+        return;
+    }
     poly(g, {{r.x + 65, r.y + 170}, {r.x + 95, r.y + 80}, {r.x + 125, r.y + 170}}, 0xF39C12);
     poly(g, {{r.x + 80, r.y + 170}, {r.x + 95, r.y + 115}, {r.x + 110, r.y + 170}}, 0xF7DC6F);
 }
+
+namespace {
 
 const char* kCloseUpTitle[16] = {"",
                                  "A small brown box",
                                  "A grey box",
                                  "The switch panel",
-                                 "A box on the stool",
+                                 "Another brown box",
                                  "A dark box, a note",
                                  "The red lock",
                                  "The blue lock",
@@ -140,38 +179,9 @@ void page(rt::Graphics& g, int n) {
                                          {0xC4A59A, 0x8A665A}};
     artkit::draw::room(g, walls[n][0], walls[n][1], n % 2 ? pal::woodLight : pal::wood);
     text(g, "Room " + std::to_string(n) + " of 5", 400, 14, 20, pal::white, true, 1);
-    const auto& h = places::hotspot;
-    switch (n) {
-        case 1:
-            smallChest(g, h[1], 0x8E5B2E, "1");
-            smallChest(g, h[2], 0x5C6B73, "2");
-            switchPanel(g, h[3]);
-            break;
-        case 2:
-            box(g, h[4].x + 30, h[4].y + 100, h[4].width - 60, 10, pal::woodDark);
-            smallChest(g, h[4], 0x8E5B2E, "3");
-            boxAndNote(g, h[5], 0x6B4226, "4");
-            smallLock(g, h[6], kLock3, 4);
-            break;
-        case 3:
-            smallLock(g, h[7], kLock4, 4);
-            boxAndNote(g, h[8], 0x3D5A80, "5");
-            smallLock(g, h[9], kLock5, 4);
-            break;
-        case 4:
-            smallLock(g, h[10], kLock6, 5);
-            table(g, h[11]);
-            foldedNote(g, h[11].x + 50, h[11].y + 40);
-            smallLock(g, h[12], kPieceLock, 4);
-            break;
-        case 5:
-            cabinet(g, h[13]);
-            boxAndNote(g, h[14], 0xE68FAC, "", 50);
-            fireplace(g, h[15]);
-            break;
-        default:
-            break;
-    }
+    // The tables stay; what the close-ups change is drawn by the rooms' state pictures.
+    // Rooms 2 to 5 each have a low table, under the hotspots btn5, btn8, btn11 and btn14.
+    if (n >= 2 && n <= 5) table(g, places::hotspot[3 * n - 1]);
 }
 
 void closeUp(rt::Graphics& g, int n) {

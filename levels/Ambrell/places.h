@@ -11,7 +11,7 @@ inline constexpr timeline::HotspotTable<15> hotspot{{
     {"page1", {90, 190, 160, 130}},   // btn1: the small brown box
     {"page1", {320, 170, 170, 150}},  // btn2: the grey box
     {"page1", {560, 70, 170, 150}},   // btn3: the switch panel
-    {"page2", {90, 190, 160, 130}},   // btn4: the brown box on the stool
+    {"page2", {90, 190, 160, 130}},   // btn4: the second brown box
     {"page2", {320, 180, 190, 140}},  // btn5: the dark box and a folded note
     {"page2", {570, 80, 160, 170}},   // btn6: the red lock
     {"page3", {90, 80, 160, 170}},    // btn7: the blue lock

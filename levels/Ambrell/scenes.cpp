@@ -16,6 +16,7 @@ void placeScenes(LevelTimeline& lt) {
     placeArtOnEach(lt, "page", 1, 5, art::page);
     placeArtOnEach(lt, "z", 1, 15, art::closeUp);
     placeArtOnEach(lt, "z", 16, 22, art::view);
+    clips::placeRoomPictures(lt);
     place(lt, numberedHotspots(places::hotspot));
     clips::placeRoles(lt);
 }

@@ -77,6 +77,9 @@ void LevelTimeline::placeControls(const LevelContent& content) {
                 t->setBold(true);
                 t->setColor(pal::paper);
                 t->setAlign(rt::TextField::Align::Center);
+                // A dark halo keeps the pale name readable over an item view's pale panel.
+                t->setGlow(rt::GlowFilter{
+                    .color = pal::ink, .alpha = 0.9, .blurX = 4, .blurY = 4, .strength = 4});
                 return t;
             },
             hoverName.x, hoverName.y);

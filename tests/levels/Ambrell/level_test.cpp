@@ -258,6 +258,24 @@ TEST_F(AmbrellLevel, OnePressOpensThePaperViewAndPlacesTheHalf) {
     EXPECT_TRUE(shown(d, "board.p1")) << "the placed half is the way back";
 }
 
+TEST_F(AmbrellLevel, TheRoomsShowWhatTheirCloseUpsChanged) {
+    auto frame = [&](const char* picture) { return d.clip(picture).currentFrame(); };
+    EXPECT_EQ(frame("room_box2"), 1);
+    clockAndFirstHalf(d);
+    ASSERT_EQ(d.label(), "page3");
+    EXPECT_EQ(frame("room_lock7"), 2) << "the blue lock stands open";
+    EXPECT_EQ(frame("room_lock9"), 1);
+    EXPECT_EQ(frame("room_box5"), 1);
+    d.click("prev");
+    EXPECT_EQ(frame("room_lock6"), 2) << "the red lock stands open";
+    EXPECT_EQ(frame("room_box4"), 2);
+    EXPECT_EQ(frame("room_box3"), 1);
+    EXPECT_EQ(frame("room_s1"), 1) << "its note was never unfolded";
+    d.click("prev");
+    EXPECT_EQ(frame("room_box2"), 2);
+    EXPECT_EQ(frame("room_switches"), 1);
+}
+
 TEST_F(AmbrellLevel, AnOpenedBoxKeepsTheHandUntilItsSceneIsLeft) {
     d.click("btn1");
     d.click("box1");

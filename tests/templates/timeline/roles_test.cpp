@@ -59,6 +59,22 @@ TEST_F(Roles, AWheelLockOpensOnlyOnceItsGateIsSeen) {
     EXPECT_FALSE(d.exists("wl.c1"));
 }
 
+TEST_F(Roles, AStatePictureTurnsOnceAllItsFlagsAreSetAndLetsClicksThrough) {
+    start();
+    play();
+    toPage3(d);
+    EXPECT_EQ(d.clip("progress").currentFrame(), 1);
+    click("op");  // the picture stands over the opener: the click reaches it
+    EXPECT_TRUE(lt->flag("op_open"));
+    click("prev");
+    click("nex");
+    EXPECT_EQ(d.clip("progress").currentFrame(), 1) << "one of its two flags is not enough";
+    lt->setFlag("wl_solved", true);
+    click("prev");
+    click("nex");
+    EXPECT_EQ(d.clip("progress").currentFrame(), 2);
+}
+
 TEST_F(Roles, AnAssemblyBoardRevisitedShowsExactlyThePlacedParts) {
     start();
     play();

@@ -7,6 +7,7 @@
 #include <timeline/ending_clip.h>
 #include <timeline/pickup_clip.h>
 #include <timeline/placed.h>
+#include <timeline/state_picture.h>
 #include <timeline/stepped_target.h>
 #include <timeline/use_target.h>
 #include <timeline/wheel_lock.h>
@@ -162,6 +163,13 @@ void scenes(LevelTimeline& lt) {
                                            .wheelW = 40,
                                            .wheelH = 56,
                                            .draw = frames(0x203040, 120, 80)}});
+    // page3: whether both the opener and the lock are open, drawn over the opener's spot
+    place(lt, Placed<StatePictureRow>{.on = "page3",
+                                      .at = {400, 120},
+                                      .row = {.name = "progress",
+                                              .flags = {"op_open", "wl_solved"},
+                                              .before = square(0x808080),
+                                              .after = square(0xC0C0C0)}});
     place(lt, Placed<EndingClipRow>{.on = "last",
                                     .at = {400, 200},
                                     .row = {.name = "ending",
