@@ -100,6 +100,7 @@ void fire(int f, rt::Graphics& g) {
               {353 + k * 40.0, 250 + flicker * k},
               {353 + k * 40.0 + 24, 330}},
              0xF39C12, pal::red, 2);
+    if (f == 1) label(g, "A hook hangs over the fire", 353, 354, 15);
     if (f > 1) {
         const double y = 160 + 70 * phase(f, 2, 20);
         line(g, {{353, 140}, {353, y - 24}}, pal::ink, 2);
