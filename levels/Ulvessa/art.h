@@ -48,6 +48,8 @@ void cellarChange(rt::Graphics& g, int n, const Fit& f, bool after);
 void workroomChange(rt::Graphics& g, int n, const Fit& f, bool after);
 void atticChange(rt::Graphics& g, int n, const Fit& f, bool after);
 void hallChange(rt::Graphics& g, int n, const Fit& f, bool after);
+// The room (page) hot spot n stands in, 0 for no such spot.
+int roomOfSpot(int n);
 // Hot spot n's box in its room, as a fit.
 Fit spotFit(int n);
 

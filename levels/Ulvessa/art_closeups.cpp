@@ -45,10 +45,6 @@ double floorBehindClip(int n) {
     }
 }
 
-int roomOf(int spot) {
-    return places::hotspot.spots[spot - 1].scene[4] - '0';
-}
-
 void plaque(rt::Graphics& g, const std::string& s) {
     rt::TextCmd t{.text = s,
                   .x = 400,
@@ -66,7 +62,7 @@ void plaque(rt::Graphics& g, const std::string& s) {
 
 void closeUp(rt::Graphics& g, int number) {
     if (number < 1 || number > 27) return;
-    const int room = roomOf(number);
+    const int room = roomOfSpot(number);
     const Near* near = nullptr;
     for (const auto& n : kNear)
         if (n.spot == number) near = &n;

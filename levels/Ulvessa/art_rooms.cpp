@@ -165,21 +165,22 @@ Fit spotFit(int n) {
     return {.r = places::hotspot[size_t(n)], .s = 1};
 }
 
+int roomOfSpot(int n) {
+    return n >= 1 && n <= 27 ? places::hotspot.spots[n - 1].scene[4] - '0' : 0;
+}
+
+namespace {
+using SpotDrawing = void (*)(rt::Graphics&, int, const Fit&, bool);
+constexpr SpotDrawing kThings[] = {nullptr, cellarThing, workroomThing, atticThing, hallThing};
+constexpr SpotDrawing kChanges[] = {nullptr, cellarChange, workroomChange, atticChange, hallChange};
+}  // namespace
+
 void furniture(rt::Graphics& g, int n, const Fit& f, bool near) {
-    if (n < 1 || n > 27) return;
-    const std::string scene = places::hotspot.spots[n - 1].scene;
-    switch (scene.back() - '0') {
-        case 1:
-            return cellarThing(g, n, f, near);
-        case 2:
-            return workroomThing(g, n, f, near);
-        case 3:
-            return atticThing(g, n, f, near);
-        case 4:
-            return hallThing(g, n, f, near);
-        default:
-            return;
-    }
+    if (const int room = roomOfSpot(n); room >= 1 && room <= 4) kThings[room](g, n, f, near);
+}
+
+void change(rt::Graphics& g, int n, const Fit& f, bool after) {
+    if (const int room = roomOfSpot(n); room >= 1 && room <= 4) kChanges[room](g, n, f, after);
 }
 
 timeline::Drawing itemIn(int n, const std::string& name, double fx, double fy, double scale) {
@@ -201,29 +202,11 @@ const std::vector<RoomChange>& roomChanges() {
     return all;
 }
 
-void change(rt::Graphics& g, int n, const Fit& f, bool after) {
-    if (n < 1 || n > 27) return;
-    const std::string scene = places::hotspot.spots[n - 1].scene;
-    switch (scene.back() - '0') {
-        case 1:
-            return cellarChange(g, n, f, after);
-        case 2:
-            return workroomChange(g, n, f, after);
-        case 3:
-            return atticChange(g, n, f, after);
-        case 4:
-            return hallChange(g, n, f, after);
-        default:
-            return;
-    }
-}
-
 void page(rt::Graphics& g, int number) {
     if (number < 1 || number > 4) return;
     roomWalls(g, number);
     for (int n = 1; n <= 27; ++n)
-        if (places::hotspot.spots[n - 1].scene == "page" + std::to_string(number))
-            furniture(g, n, spotFit(n), false);
+        if (roomOfSpot(n) == number) furniture(g, n, spotFit(n), false);
     plaque(g, kRooms[number]);
 }
 
