@@ -21,6 +21,10 @@ void endScreen(rt::Graphics& g);
 void page(rt::Graphics& g, int number);
 void closeUp(rt::Graphics& g, int number);
 void view(rt::Graphics& g, int number);  // "z16" .. "z19"
+// The furniture under hotspot btnN on its page, as it stands shut or once opened.
+void furniture(rt::Graphics& g, int hotspot, bool opened);
+// The piggy bank centred on (cx, cy) at scale s, its halves `split` apart (0 whole, 1 broken).
+void piggyShape(rt::Graphics& g, double cx, double cy, double s, double split);
 
 // --- items, centred on their origin, about 50 x 50 at scale 1 ---
 timeline::Drawing item(const std::string& name, double scale);

@@ -61,9 +61,33 @@ timeline::Animation opener(const std::string& kind, int finalFrame) {
     };
 }
 
+namespace {
+
+// What the lock is set in, behind its door: the trunk, the tool chest or a safe's steel body.
+void lockBody(rt::Graphics& g, const std::string& plate, uint32_t color) {
+    if (plate == "trunk") {
+        ellipse(g, 0, -118, 250, 28, pal::tealLight, pal::ink, 3);
+        box(g, -250, -118, 500, 250, color, pal::ink, 3, 6);
+        for (double x : {-220.0, 190.0}) box(g, x, -140, 30, 272, pal::woodDark, pal::ink, 2);
+    } else if (plate == "tool chest") {
+        box(g, -250, -140, 500, 280, color, pal::ink, 3, 8);
+        for (double x : {-236.0, 172.0})
+            for (int k = 0; k < 4; ++k) {
+                box(g, x, -126 + 66.0 * k, 64, 56, 0xA32E22, pal::ink, 2, 4);
+                box(g, x + 12, -102 + 66.0 * k, 40, 8, 0xB8B8B8, pal::ink, 1.5, 3);
+            }
+    } else {
+        box(g, -230, -140, 460, 280, pal::stoneDark, pal::ink, 3, 10);
+        for (double x : {-210.0, 180.0}) box(g, x, -100, 30, 40, 0x8C8A84, pal::ink, 2, 4);
+    }
+}
+
+}  // namespace
+
 timeline::Animation lockCase(const std::string& plate, int finalFrame, uint32_t color) {
     return [plate, finalFrame, color](rt::Graphics& g, int f) {
         const double t = phase(f, 2, finalFrame);
+        lockBody(g, plate, color);
         box(g, -160, -110, 320, 220, 0x1E1410, pal::ink, 3, 10);
         const double w = 320 * (1 - 0.8 * t);
         box(g, -160, -110, w, 220, color, pal::ink, 3, 10);
@@ -100,13 +124,9 @@ timeline::Animation piggy(int finalFrame) {
     return [finalFrame](rt::Graphics& g, int f) {
         const double t = phase(f, 2, finalFrame / 2);
         const double crack = phase(f, finalFrame / 2, finalFrame);
-        const uint32_t pink = 0xE89AB4;
-        ellipse(g, -crack * 60, 0, 120, 80, pink, pal::ink, 3);
-        if (crack > 0) ellipse(g, 60 * crack, 0, 120 * (1 - 0.5 * crack), 80, pink, pal::ink, 3);
-        disc(g, 70 - crack * 60, -20, 6, pal::black);
-        box(g, -20 - crack * 60, -82, 40, 8, pal::ink, 0, 0, 3);  // the slot goes with its half
-        if (t > 0 && t < 1) disc(g, 0, -130 + 60 * t, 14, pal::brass, 0x8A6414, 2);
-        if (f == 1) hint(g, "a slot for a coin", 100);
+        piggyShape(g, 0, 0, 1.3, crack);
+        if (t > 0 && t < 1) disc(g, -26, -150 + 60 * t, 14, pal::brass, 0x8A6414, 2);
+        if (f == 1) hint(g, "a slot for a coin", 116);
     };
 }
 
@@ -130,19 +150,27 @@ timeline::Animation clueBoard() {
         box(g, -210, -90, 420, 200, 0x3E4A5A, pal::brass, 3, 12);
         for (int k = 1; k <= 3; ++k)
             box(g, -130.0 + 130.0 * (k - 1) - 50, -60, 100, 120, 0x2A323E, pal::hotspot, 2, 8);
-        hint(g, f == 1 ? "drop the three pieces here" : "click each card to turn it", 120);
+        if (f == 1) {
+            hint(g, "drop the three pieces here", 120);
+        } else {
+            hint(g, "click each card to turn it; its number", 116);
+            hint(g, "shows when you open the board again", 138);
+        }
     };
 }
 
 timeline::Animation clueCard(int n, const std::string& digit, int frames) {
     return [n, digit, frames](rt::Graphics& g, int f) {
-        // The card narrows to its edge and opens out again with the digit showing.
-        const double t = phase(f, 2, frames);
+        // The card narrows to its edge and opens out again, blank until it counts: only at its
+        // last frame, where it stands when the board is opened again, does the digit show.
+        const double t = phase(f, 2, frames - 1);
         const double w = 46 * std::abs(std::cos(t * M_PI));
         const bool front = t < 0.5;
         box(g, -w, -56, 2 * w, 112, front ? 0x2A323E : pal::paper, pal::ink, 2, 8);
         if (f == 1) item("p" + std::to_string(n), 1.6)(g);
+        if (f == frames - 1) text(g, "?", 0, -30, 56, pal::stone, true, 1);
         if (f == frames) {
+            box(g, -w, -56, 2 * w, 112, pal::paper, pal::leaf, 4, 8);
             text(g, "wheel " + std::to_string(n), 0, -48, 14, pal::ink, false, 1);
             text(g, digit, 0, -30, 56, pal::ink, true, 1);
         }

@@ -11,7 +11,7 @@ namespace pal = artkit::palette;
 
 namespace {
 
-void room(rt::Graphics& g, uint32_t wall, uint32_t floor) {
+void plainRoom(rt::Graphics& g, uint32_t wall, uint32_t floor) {
     box(g, 0, 0, 800, 404, wall);
     box(g, 0, 300, 800, 104, floor);
     line(g, {{0, 300}, {800, 300}}, pal::woodDark, 3);
@@ -26,26 +26,64 @@ void plaque(rt::Graphics& g, const std::string& s, double x, double y, double si
     g.drawText(t);
 }
 
-// The thing a hotspot stands on: a coloured piece of furniture with its name below.
-void thing(rt::Graphics& g, int hotspot, uint32_t color, const std::string& name) {
-    const rt::Rect& r = places::hotspot[hotspot];
-    box(g, r.x + 8, r.y + 8, r.width - 16, r.height - 34, color, pal::ink, 2, 8);
-    box(g, r.x + 20, r.y + 20, r.width - 40, r.height - 58, 0xFFFFFF, 0, 0, 6, 0.18);
-    text(g, name, r.x + r.width / 2, r.y + r.height - 24, 15, pal::ink, true, 1);
+const char* kPageNames[] = {"", "Nursery", "Workshop", "Library", "Hangar", "Garden room", "Roof"};
+
+// Each room's wall, its shade toward the corners, and its floor.
+struct Walls {
+    uint32_t wall, dark, floor;
+};
+const Walls kWalls[] = {{},
+                        {0xE8D3A8, 0xC4A878, pal::woodLight},
+                        {0xC9B69A, 0x9E8A6E, pal::wood},
+                        {0xB9C7A8, 0x8E9E7C, pal::woodLight},
+                        {0xA8B8C9, 0x7C8C9E, pal::wood},
+                        {0xC8E0B8, 0x98B888, pal::woodLight}};
+
+// The page a close-up belongs to.
+int pageOf(int closeUp) {
+    return closeUp == 14 ? 6 : closeUp == 15 ? 5 : (closeUp - 1) / 3 + 1;
 }
 
-const char* kPageNames[] = {"", "Nursery", "Workshop", "Library", "Hangar", "Garden room", "Roof"};
+// A window in the wall's free stretch, so each room has a view.
+void window(rt::Graphics& g, int number) {
+    static const double kX[] = {0, 250, 270, 300, 250, 320};
+    const double x = kX[number], y = 70;
+    if (number == 1 || number == 2 || number == 4) return;  // no free wall here
+    box(g, x - 6, y - 6, 132, 112, pal::paper, pal::ink, 2, 4);
+    box(g, x, y, 120, 100, pal::sky);
+    disc(g, x + 90, y + 26, 14, 0xF2E28A);
+    line(g, {{x + 60, y}, {x + 60, y + 100}}, pal::paper, 5);
+    line(g, {{x, y + 50}, {x + 120, y + 50}}, pal::paper, 5);
+}
+
+// The roof: sky, a chimney, the tiles and the pad's edge.
+void roof(rt::Graphics& g) {
+    g.beginLinearFill({{0, 0x7FB8DA}, {1, 0xD6ECF5}}, 0, 0, 0, 260);
+    g.drawRect(0, 0, 800, 260);
+    g.endFill();
+    for (double cx : {180.0, 430.0, 700.0}) {
+        ellipse(g, cx, 70, 50, 18, pal::white, 0, 0, 0.8);
+        ellipse(g, cx + 30, 60, 34, 16, pal::white, 0, 0, 0.8);
+    }
+    box(g, 360, 150, 60, 110, 0xA0522D, pal::ink, 2);  // the chimney
+    box(g, 352, 142, 76, 14, 0x8A4526, pal::ink, 2);
+    box(g, 0, 260, 800, 144, 0x8A4A3A);
+    for (int row = 0; row < 5; ++row)
+        for (int k = 0; k < 17; ++k)
+            box(g, k * 50 - (row % 2) * 25, 262 + 29.0 * row, 48, 26, 0x9E5644, 0x6E3A2A, 1.5, 6);
+    box(g, 0, 254, 800, 10, 0x6E3A2A);
+}
 
 }  // namespace
 
 void startScreen(rt::Graphics& g) {
-    room(g, 0x5A7FB5, 0x3D4F6E);
+    plainRoom(g, 0x5A7FB5, 0x3D4F6E);
     text(g, "Tambrel", 400, 80, 64, pal::paper, true, 1);
     text(g, "The toy house", 400, 170, 26, pal::brassLight, false, 1);
 }
 
 void helpScreen(rt::Graphics& g) {
-    room(g, 0x5A7FB5, 0x3D4F6E);
+    plainRoom(g, 0x5A7FB5, 0x3D4F6E);
     box(g, 120, 60, 560, 280, pal::paper, pal::woodDark, 3, 14);
     text(g, "How to play", 400, 80, 28, pal::ink, true, 1);
     textLines(g,
@@ -58,46 +96,20 @@ void helpScreen(rt::Graphics& g) {
 }
 
 void endScreen(rt::Graphics& g) {
-    room(g, 0x4E8B3A, 0x2F5C23);
+    plainRoom(g, 0x4E8B3A, 0x2F5C23);
     text(g, "Well done!", 400, 90, 56, pal::paper, true, 1);
     text(g, "The helicopter has landed.", 400, 180, 24, pal::brassLight, false, 1);
 }
 
 void page(rt::Graphics& g, int number) {
-    const uint32_t walls[] = {0, 0xE8D3A8, 0xC9B69A, 0xB9C7A8, 0xA8B8C9, 0xC8E0B8, 0x9CC9E0};
-    room(g, walls[number], number == 6 ? 0x707078 : pal::woodLight);
-    if (number == 6) box(g, 0, 0, 800, 300, 0x9CC9E0);
-    plaque(g, kPageNames[number], 400, 14);
-    switch (number) {
-        case 1:
-            thing(g, 1, 0xC0392B, "toy box");
-            thing(g, 2, pal::teal, "trunk");
-            thing(g, 3, pal::red, "tool chest");
-            break;
-        case 2:
-            thing(g, 4, 0xB8B8B8, "bird cage");
-            thing(g, 5, 0x2E3B2E, "chalkboard");
-            thing(g, 6, pal::leafDark, "puzzle safe");
-            break;
-        case 3:
-            thing(g, 7, pal::wood, "bookshelf");
-            thing(g, 8, 0x8E3F3F, "rug");
-            thing(g, 9, 0x3A6FD0, "toy ball");
-            break;
-        case 4:
-            thing(g, 10, pal::woodDark, "workbench");
-            thing(g, 11, pal::woodLight, "crate");
-            thing(g, 12, 0x6B4220, "small door");
-            break;
-        case 5:
-            thing(g, 13, 0x707078, "lever machine");
-            thing(g, 15, pal::woodDark, "gift safe");
-            break;
-        case 6:
-            thing(g, 14, 0xE89AB4, "piggy bank");
-            text(g, "landing pad", places::landX, places::landY + 40, 15, pal::paper, true, 1);
-            break;
+    if (number == 6) {
+        roof(g);
+    } else {
+        const Walls& w = kWalls[number];
+        room(g, w.wall, w.dark, w.floor);
+        window(g, number);
     }
+    plaque(g, kPageNames[number], 400, 14);
 }
 
 void closeUp(rt::Graphics& g, int number) {
@@ -105,8 +117,23 @@ void closeUp(rt::Graphics& g, int number) {
                             "The cage", "The chalkboard",    "The puzzle safe", "The bookshelf",
                             "The rug",  "The toy ball",      "The workbench",   "The crate",
                             "The door", "The lever machine", "The piggy bank",  "The gift safe"};
-    box(g, 0, 0, 800, 404, 0x4A3A2E);
-    box(g, 40, 40, 720, 330, 0x6B5444, pal::woodDark, 3, 16);
+    const int p = pageOf(number);
+    if (p == 6) {
+        closeUpBackdrop(g, {.wall = 0x9CC9E0,
+                            .wallEdge = 0x6FA8C8,
+                            .floorY = 300,
+                            .floorTop = 0x9E5644,
+                            .floorBottom = 0x6E3A2A,
+                            .rim = 8});
+    } else {
+        closeUpBackdrop(g, {.wall = kWalls[p].wall,
+                            .wallEdge = kWalls[p].dark,
+                            .stripes = true,
+                            .floorY = 300,
+                            .floorTop = kWalls[p].floor,
+                            .floorBottom = pal::woodDark,
+                            .rim = 10});
+    }
     plaque(g, titles[number], 400, 10);
     if (number == 5) {
         box(g, 220, 90, 360, 220, 0x2E3B2E, pal::wood, 10, 4);

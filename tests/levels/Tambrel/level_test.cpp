@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "answers.h"
+#include "clue_check.h"
 #include "rt/event.h"
 #include "tambrel_support.h"
 
@@ -80,6 +82,13 @@ TEST_F(TambrelLevel, TheGiftLockOpensOnlyAfterTheCardsAreShownAgainTurned) {
     for (const char* p : {"p1", "p2", "p3"}) d.click(std::string("inbo.") + p);
     d.advance(500);
     snap("z18_cards");
+    // A card shows its digit only once it counts, so the code a player reads is never refused.
+    const std::string code = tambrel::answers::kGiftLock;
+    auto cardShows = [&](size_t k) {
+        return level_test::drawnLine(d.clip("inbo.p" + std::to_string(k + 1))).find(code[k]) !=
+               std::string::npos;
+    };
+    for (size_t k = 0; k < code.size(); ++k) EXPECT_FALSE(cardShows(k)) << "card " << k + 1;
     d.click("close_btn2");
     ASSERT_EQ(d.label(), "page6");
     EXPECT_TRUE(shown(d, "board.p1"));
@@ -94,6 +103,7 @@ TEST_F(TambrelLevel, TheGiftLockOpensOnlyAfterTheCardsAreShownAgainTurned) {
     ASSERT_EQ(d.label(), "z18");
     for (const char* p : {"p1", "p2", "p3"})
         EXPECT_EQ(d.clip(std::string("inbo.") + p).currentLabel(), "end") << p;
+    for (size_t k = 0; k < code.size(); ++k) EXPECT_TRUE(cardShows(k)) << "card " << k + 1;
     d.click("close_btn2");
     d.click("btn15");
     setWheels(d, "giftlock", {5, 3, 2});

@@ -31,14 +31,20 @@ inline void setWheels(rt::testing::Driver& d, const std::string& lock,
 // Steps of the way through a game, from "page1"; `upTo` stops before the named step:
 // "cards": the three pieces held, standing on "page2";
 // "landing": the copter held, standing on "page6".
+// `look`, when given, is called with a name at each scene worth a snapshot.
 inline void playThrough(rt::testing::Driver& d, const std::function<std::string()>& label,
-                        const std::string& upTo = "") {
+                        const std::string& upTo = "",
+                        const std::function<void(const std::string&)>& look = {}) {
     auto at = [&](const std::string& want) { ASSERT_EQ(label(), want); };
+    auto seen = [&](const std::string& name) {
+        if (look) look(name);
+    };
     auto open = [&](const std::string& hotspot, const std::string& opener, const std::string& item,
                     int ms) {
         d.click(hotspot);
         d.click(opener);
         d.advance(ms);
+        seen(opener + "_open");
         d.click(opener + "." + item);
         d.click("down");
     };
@@ -47,6 +53,7 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
         d.click(hotspot);
         setWheels(d, name, answer);
         d.advance(600);
+        seen(name + "_open");
         d.click(name + "." + item);
         d.click("down");
     };
@@ -65,6 +72,7 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     d.click("btn4");
     d.drag("board.driver", "cage");
     d.advance(1400);
+    seen("cage_open");
     d.click("cage.p1");
     d.click("down");
     d.click("btn5");
@@ -82,8 +90,10 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     d.click("btn10");
     for (const char* h : {"h1", "h2", "h3"}) d.drag(std::string("board.") + h, "heli");
     d.advance(600);
+    seen("heli_done");
     d.click("heli.r1");
     d.click("down");
+    seen("page4_done");
     d.click("btn11");
     d.click("r2");
     d.click("down");
@@ -93,6 +103,7 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     d.click("btn13");
     for (const char* r : {"r1", "r2", "r3"}) d.drag(std::string("board.") + r, "liver");
     d.advance(800);
+    seen("liver_done");
     d.click("liver.coin");
     d.click("down");
     d.click("nex");
@@ -100,8 +111,10 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     d.click("btn14");
     d.drag("board.coin", "boar");
     d.advance(2100);
+    seen("boar_open");
     d.click("boar.p3");
     d.click("down");
+    seen("page6_done");
     if (upTo == "cards") return;
     // The clue board: the pieces laid, the cards turned, then shown again.
     d.press("board.p1");  // one gesture opens the view and places the part
@@ -112,10 +125,12 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     d.drag("board.p3", "inbo");
     for (const char* p : {"p1", "p2", "p3"}) d.click(std::string("inbo.") + p);
     d.advance(500);
+    seen("cards_turned");
     d.click("close_btn2");
     at("page6");
     d.click("board.p1");
     at("z18");
+    seen("cards_counted");
     d.click("close_btn2");
     d.click("prev");
     at("page5");
@@ -124,6 +139,7 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     at("z19");
     d.click("gift");
     d.advance(900);
+    seen("gift_open");
     d.click("gift.copter");
     d.click("close_btn4");
     at("page5");

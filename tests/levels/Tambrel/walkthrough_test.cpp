@@ -36,7 +36,7 @@ TEST_F(TambrelWalkthrough, FromStartToCongAndIntoANewGame) {
     EXPECT_FALSE(shown(d, "prev"));
 
     playThrough(
-        d, [&] { return label(); }, "landing");
+        d, [&] { return label(); }, "landing", [&](const std::string& name) { snap(name); });
     ASSERT_EQ(d.label(), "page6");
     EXPECT_TRUE(shown(d, "board.copter"));
     for (const char* spent : {"teddy", "straps", "driver", "p1", "p2", "p3", "gift", "coin"})
@@ -81,6 +81,16 @@ TEST_F(TambrelWalkthrough, ScenesOnTheWay) {
     d.click("down");
     d.click("nex");
     for (int n : {4, 5, 6}) {
+        d.click("btn" + std::to_string(n));
+        snap("z" + std::to_string(n));
+        d.click("down");
+    }
+    const int pageOf[] = {0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 6, 5};
+    for (int n = 7; n <= 15; ++n) {
+        const std::string want = "page" + std::to_string(pageOf[n]);
+        for (int step = 0; step < 6 && d.label() != want; ++step)
+            d.click(d.label() < want ? "nex" : "prev");
+        ASSERT_EQ(d.label(), want);
         d.click("btn" + std::to_string(n));
         snap("z" + std::to_string(n));
         d.click("down");

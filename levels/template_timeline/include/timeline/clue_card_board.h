@@ -11,7 +11,8 @@
 
 namespace timeline {
 
-// A card: frame 1 the part's face, then the turn; its label `end` (last frame) shows the clue.
+// A card: frame 1 the part's face, then the turn, which stops on the frame before the last; its
+// label `end` (last frame) shows the clue as it counts, so a clue never shows before it counts.
 class ClueCard : public rt::Clip {
   public:
     ClueCard(int frames, const Animation& draw);

@@ -2,10 +2,11 @@
 
 namespace timeline {
 
-ClueCard::ClueCard(int frames, const Animation& draw) : rt::Clip(std::max(2, frames)) {
+ClueCard::ClueCard(int frames, const Animation& draw) : rt::Clip(std::max(3, frames)) {
     placeAnimation(*this, totalFrames(), draw);
     addLabel(totalFrames(), "end");
     addFrameScript(1, [this] { stop(); });
+    addFrameScript(totalFrames() - 1, [this] { stop(); });
     addFrameScript(totalFrames(), [this] { stop(); });
 }
 
