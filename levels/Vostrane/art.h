@@ -25,6 +25,15 @@ inline constexpr uint32_t kPassword = 0x34495E;
 // The panel's buttons c1 .. c5 (index 0 unused).
 inline constexpr uint32_t kButton[6] = {0, 0xD63031, 0x0984E3, 0x00B894, 0xFDCB6E, 0x8E44AD};
 const char* buttonColourName(int n);
+// The bush of room 4, the same in the room and in its close-up: its base centred on (cx, base),
+// `w` wide and `h` tall.
+void bushShape(rt::Graphics& g, double cx, double base, double w, double h);
+// The potted plant of room 1, in the room and in its close-up: its pot's foot centred on
+// (cx, base) at scale s, its leaves `part` parted (0 closed, 1 cut apart).
+void plantShape(rt::Graphics& g, double cx, double base, double s, double part);
+// The chest of room 5, in the room and in its close-up: its body's box, the lid `open` raised
+// (0 shut and locked, 1 standing open on its dark inside).
+void chestShape(rt::Graphics& g, double x, double y, double w, double h, double open);
 
 // --- screens ---
 void startScreen(rt::Graphics& g);

@@ -71,44 +71,24 @@ void passwordLock(rt::Graphics& g, int frame, int finalFrame) {
 }
 
 void leaf(rt::Graphics& g, int frame) {
-    double open = phase(frame, 1, 36);
-    box(g, -50, 70, 100, 70, 0xA0522D, pal::ink, 3, 8);
-    if (frame == 1) text(g, "thick leaves: cut them", 0, -140, 16, pal::white, true, 1);
-    for (int i = 0; i < 6; ++i) {
-        double side = i % 2 ? 1 : -1;
-        double x = -60 + 30.0 * (i / 2) * side + side * 110 * open;
-        g.beginFill(i % 2 ? pal::leaf : pal::leafDark);
-        g.drawEllipse(x - 60, -100 + 40.0 * (i / 2), 130, 70);
-        g.endFill();
-    }
+    // the plant of the room, its leaves cut apart to show what they hid
+    plantShape(g, 0, 140, 1.1, phase(frame, 1, 36));
+    if (frame == 1) text(g, "thick leaves: cut them", 0, -150, 16, pal::white, true, 1);
 }
 
 void bush(rt::Graphics& g, int frame) {
     double cut = phase(frame, 1, 19);
     if (cut > 0.5) clueCard(g, "For the green safe:", answers::kKeyLock, kKeyLock);
-    double h = 260 * (1 - cut);
-    if (h > 4) {
-        g.beginFill(pal::leafDark);
-        g.drawEllipse(-180, 130 - h, 360, h);
-        g.endFill();
-        g.beginFill(pal::leaf, 0.8);
-        g.drawEllipse(-140, 130 - h + 20, 280, std::max(h - 40, 4.0));
-        g.endFill();
-    }
+    // the bush of the room, cut down to its stump
+    bushShape(g, 0, 130, 380, 270 * (1 - cut));
+    if (cut >= 1) box(g, -12, 110, 24, 20, pal::woodDark, pal::ink, 2);
     if (frame == 1) text(g, "too thick to pass by hand", 0, -150, 16, pal::white, true, 1);
 }
 
 void box7(rt::Graphics& g, int frame) {
-    double open = phase(frame, 1, 33);
-    box(g, -160, -20, 320, 140, pal::wood, pal::woodDark, 4, 8);
-    box(g, -140, -10, 280, 20, 0x1E1A16);
-    double lid = 80 * (1 - open) + 8;
-    box(g, -160, -20 - (80 - lid) - lid * 0, 320, lid, pal::woodLight, pal::woodDark, 4, 8);
-    if (frame == 1) {
-        box(g, -16, 10, 32, 36, pal::brass, pal::ink, 2);
-        disc(g, 0, 24, 5, pal::ink);
-        text(g, "locked: it needs a key", 0, -140, 16, pal::white, true, 1);
-    }
+    // the chest of the room, its lid swinging up once the key turns
+    chestShape(g, -160, -10, 320, 130, phase(frame, 1, 33));
+    if (frame == 1) text(g, "locked: it needs a key", 0, -140, 16, pal::white, true, 1);
     // The close-up's title follows the chest (the clip stands at the stage's 400, 200).
     text(g, frame == 1 ? "A locked chest" : "An open chest", 0, 14 - 200, 22, pal::white, true, 1);
 }

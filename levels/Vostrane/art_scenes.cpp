@@ -1,4 +1,6 @@
 // The six rooms, the exit scene, the close-ups and the item views' backdrops.
+#include <cmath>
+
 #include <artkit/palette.h>
 
 #include "answers.h"
@@ -11,64 +13,140 @@ namespace pal = artkit::palette;
 
 namespace {
 
+constexpr uint32_t kDark = 0x1E1A16;
+
+// A safe standing on the floor: a steel body, its door in the lock's colour, four code windows,
+// a dial and a handle, on short feet.
 void safeFront(rt::Graphics& g, const rt::Rect& r, uint32_t color) {
-    box(g, r.x + 20, r.y + 20, r.width - 40, r.height - 30, color, pal::ink, 3, 8);
-    for (int i = 0; i < 4; ++i) box(g, r.x + 36 + 26.0 * i, r.y + 60, 20, 30, pal::paper);
-    disc(g, r.x + r.width - 44, r.y + r.height - 40, 8, pal::brass);
+    const double x = r.x + 20, y = r.y + 20, w = r.width - 40, h = r.height - 40;
+    for (double fx : {x + 10, x + w - 30}) box(g, fx, y + h, 20, 10, pal::black);
+    box(g, x, y, w, h, pal::stoneDark, pal::ink, 3, 8);
+    box(g, x + 12, y + 12, w - 24, h - 24, color, pal::ink, 2, 6);
+    for (int i = 0; i < 4; ++i)
+        box(g, x + w / 2 - 52 + 26.0 * i, y + 30, 20, 28, pal::paper, pal::ink, 1.5, 3);
+    disc(g, x + 44, y + h - 42, 16, pal::stone, pal::ink, 2);
+    line(g, {{x + 44, y + h - 56}, {x + 44, y + h - 48}}, pal::ink, 2);
+    box(g, x + w - 40, y + h - 62, 12, 40, pal::brass, pal::ink, 2, 4);
 }
 
-void plant(rt::Graphics& g, const rt::Rect& r) {
-    box(g, r.x + 60, r.y + 160, 60, 60, 0xA0522D, pal::ink, 2, 6);
-    for (int i = 0; i < 7; ++i) {
-        g.beginFill(i % 2 ? pal::leaf : pal::leafDark);
-        g.drawEllipse(r.x + 20 + 20.0 * (i % 4), r.y + 20 + 34.0 * (i / 2), 70, 40);
-        g.endFill();
+// A note pinned to the wall, its writing too small to read from here.
+void note(rt::Graphics& g, const rt::Rect& r) {
+    const double x = r.x + 30, y = r.y + 20, w = r.width - 60, h = r.height - 40;
+    poly(g, {{x, y + 4}, {x + w, y}, {x + w - 4, y + h}, {x + 4, y + h - 2}}, pal::paper, pal::ink,
+         2);
+    for (int k = 0; k < 4; ++k)
+        line(g, {{x + 16, y + 30 + 18.0 * k}, {x + w - 20 - 14.0 * (k % 2), y + 30 + 18.0 * k}},
+             k == 0 ? kScissorLock : pal::stoneDark, 3);
+    disc(g, x + w / 2, y + 8, 6, kScissorLock, pal::ink, 1.5);
+}
+
+// The panel of five coloured buttons on the wall.
+void buttonPanelFront(rt::Graphics& g, const rt::Rect& r) {
+    box(g, r.x + 20, r.y + 30, r.width - 40, r.height - 60, pal::stoneDark, pal::ink, 3, 10);
+    box(g, r.x + 30, r.y + 40, r.width - 60, r.height - 80, pal::stone, 0, 0, 6, 0.4);
+    for (int n = 1; n <= 5; ++n)
+        disc(g, r.x + 20 + 35.0 * n, r.y + 85, 13, kButton[n], pal::ink, 2);
+    for (double sx : {r.x + 30, r.x + r.width - 30}) disc(g, sx, r.y + 40, 4, pal::stone, pal::ink);
+}
+
+// A poster on the wall: a heading and a picture of the lake.
+void poster(rt::Graphics& g, const rt::Rect& r) {
+    const double x = r.x + 20, y = r.y + 15, w = r.width - 40, h = r.height - 30;
+    box(g, x, y, w, h, 0xF6E7B0, pal::ink, 2);
+    box(g, x + 10, y + 10, w - 20, 18, kPassword);
+    box(g, x + 14, y + 38, w - 28, h - 52, pal::sky);
+    poly(g, {{x + 14, y + h - 14}, {x + 50, y + 60}, {x + 90, y + h - 14}}, pal::leafDark);
+    poly(g, {{x + 60, y + h - 14}, {x + 100, y + 74}, {x + w - 14, y + h - 14}}, pal::leaf);
+    for (double px : {x + 6, x + w - 6}) disc(g, px, y + 6, 4, pal::red);
+}
+
+// The wall clock: a white face, its hours marked, two hands.
+void wallClock(rt::Graphics& g, const rt::Rect& r) {
+    const double cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    disc(g, cx, cy, 60, pal::woodDark, pal::ink, 3);
+    disc(g, cx, cy, 50, pal::white, pal::ink, 2);
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * M_PI / 6;
+        line(g,
+             {{cx + 42 * std::sin(a), cy - 42 * std::cos(a)},
+              {cx + 48 * std::sin(a), cy - 48 * std::cos(a)}},
+             pal::ink, k % 3 ? 2 : 4);
     }
+    line(g, {{cx, cy}, {cx + 22, cy - 18}}, pal::ink, 5);
+    line(g, {{cx, cy}, {cx - 8, cy - 38}}, pal::ink, 3);
+    disc(g, cx, cy, 4, pal::ink);
+}
+
+// The password box on its stand: a little screen with two unknown digits and a keypad.
+void passwordBox(rt::Graphics& g, const rt::Rect& r) {
+    const double x = r.x + 25, y = r.y + 25, w = r.width - 50, h = r.height - 45;
+    box(g, x, y, w, h, kPassword, pal::ink, 3, 8);
+    box(g, x + 30, y + 20, w - 60, 36, 0xCFE8D0, pal::ink, 2, 4);
+    text(g, "??", x + w / 2, y + 22, 26, pal::ink, true, 1);
+    for (int k = 0; k < 6; ++k)
+        box(g, x + w / 2 - 45 + 32.0 * (k % 3), y + 70 + 28.0 * (k / 3), 26, 22, pal::stone,
+            pal::ink, 1.5, 4);
+}
+
+void pondScene(rt::Graphics& g, const rt::Rect& r) {
+    const double cx = r.x + r.width / 2, cy = r.y + r.height / 2 + 10;
+    ellipse(g, cx, cy, r.width / 2 - 4, r.height / 2 - 14, pal::stone, pal::stoneDark, 3);
+    ellipse(g, cx, cy, r.width / 2 - 18, r.height / 2 - 26, 0x2F7FB0, 0x1B4F72, 2);
+    ellipse(g, cx - 40, cy - 10, 50, 10, pal::white, 0, 0, 0.25);
+    for (int k = 0; k < 5; ++k) {
+        const double rx = r.x + 20 + 10.0 * k;
+        line(g, {{rx, cy + 10}, {rx + 4, cy - 50 - 8.0 * (k % 2)}}, pal::leafDark, 4);
+    }
+    ellipse(g, cx + 60, cy + 20, 22, 8, pal::leaf, pal::leafDark, 1.5);  // a lily pad
+}
+
+// The garden door in the house's back wall.
+void gardenDoor(rt::Graphics& g, const rt::Rect& r) {
+    box(g, r.x - 30, 0, r.width + 60, r.y + r.height + 10, 0xC9B79C, 0x8F7B5E, 3);
+    const double x = r.x + 30, y = r.y + 30, w = r.width - 60, h = r.height - 30;
+    box(g, x - 8, y - 8, w + 16, h + 8, pal::woodLight, pal::ink, 2, 4);
+    box(g, x, y, w, h, pal::woodDark, pal::ink, 3, 4);
+    box(g, x + 16, y + 20, w - 32, h / 2 - 40, pal::wood, pal::ink, 1.5, 3);
+    box(g, x + 16, y + h / 2, w - 32, h / 2 - 30, pal::wood, pal::ink, 1.5, 3);
+    disc(g, x + w - 20, y + h / 2 - 10, 8, pal::brass, pal::ink, 2);
 }
 
 void drawPage1(rt::Graphics& g) {
     room(g, 0xC9B79C, 0x8F7B5E, pal::woodLight);
     auto& h = places::hotspot;
-    box(g, h[1].x + 25, h[1].y + 25, h[1].width - 50, h[1].height - 50, pal::paper, pal::ink, 2);
-    text(g, "note", h[1].x + h[1].width / 2, h[1].y + 55, 18, pal::ink, true, 1);
+    note(g, h[1]);
     safeFront(g, h[2], kScissorLock);
-    plant(g, h[3]);
+    plantShape(g, h[3].x + h[3].width / 2, h[3].y + h[3].height - 10, 0.95, 0);
 }
 
 void drawPage2(rt::Graphics& g) {
     room(g, 0xA9C4B5, 0x6C8A7A, pal::wood);
     auto& h = places::hotspot;
-    box(g, h[4].x + 20, h[4].y + 30, h[4].width - 40, h[4].height - 60, pal::stoneDark, pal::ink, 3,
-        10);
-    for (int n = 1; n <= 5; ++n) disc(g, h[4].x + 20 + 35.0 * n, h[4].y + 85, 13, pal::stone);
+    buttonPanelFront(g, h[4]);
     safeFront(g, h[5], kMagnetLock);
 }
 
 void drawPage3(rt::Graphics& g) {
     room(g, 0xD8C3A5, 0x9A8060, pal::woodLight);
     auto& h = places::hotspot;
-    box(g, h[6].x + 20, h[6].y + 15, h[6].width - 40, h[6].height - 30, 0xF6E7B0, pal::ink, 2);
-    text(g, "poster", h[6].x + h[6].width / 2, h[6].y + 60, 18, pal::ink, true, 1);
-    disc(g, h[7].x + h[7].width / 2, h[7].y + h[7].height / 2, 55, pal::white, pal::ink, 4);
-    box(g, h[8].x + 25, h[8].y + 25, h[8].width - 50, h[8].height - 45, kPassword, pal::ink, 3, 8);
-    box(g, h[8].x + 55, h[8].y + 55, h[8].width - 110, 30, pal::white);
-    text(g, "??", h[8].x + h[8].width / 2, h[8].y + 56, 22, pal::ink, true, 1);
+    poster(g, h[6]);
+    wallClock(g, h[7]);
+    passwordBox(g, h[8]);
 }
 
 void drawPage4(rt::Graphics& g) {
     room(g, 0xB5A9C9, 0x776C8E, pal::wood);
     auto& h = places::hotspot;
     safeFront(g, h[9], kBladeLock);
-    plant(g, h[10]);
+    bushShape(g, h[10].x + h[10].width / 2, h[10].y + h[10].height - 10, h[10].width - 20,
+              h[10].height - 30);
     safeFront(g, h[11], kKeyLock);
 }
 
 void drawPage5(rt::Graphics& g) {
     room(g, 0xC9BFA0, 0x8E8460, pal::woodLight);
     auto& h = places::hotspot;
-    box(g, h[12].x + 20, h[12].y + 40, h[12].width - 40, h[12].height - 60, pal::wood,
-        pal::woodDark, 4, 8);
-    box(g, h[12].x + h[12].width / 2 - 14, h[12].y + 70, 28, 30, pal::brass, pal::ink, 2);
+    chestShape(g, h[12].x + 20, h[12].y + 60, h[12].width - 40, h[12].height - 70, 0);
     safeFront(g, h[13], kBaitLock);
 }
 
@@ -77,13 +155,12 @@ void drawPage6(rt::Graphics& g) {
     g.drawRect(0, 0, 800, 240);
     g.endFill();
     box(g, 0, 240, 800, 164, pal::leaf);
+    for (int k = 0; k < 40; ++k)
+        line(g, {{10.0 + 20 * k, 250.0 + (k * 37) % 140}, {14.0 + 20 * k, 240.0 + (k * 37) % 140}},
+             pal::leafDark, 2);
     auto& h = places::hotspot;
-    g.beginFill(0x2F7FB0);
-    g.drawEllipse(h[14].x + 10, h[14].y + 20, h[14].width - 20, h[14].height - 30);
-    g.endFill();
-    box(g, h[15].x + 30, h[15].y + 20, h[15].width - 60, h[15].height - 30, pal::woodDark, pal::ink,
-        4, 6);
-    disc(g, h[15].x + h[15].width - 50, h[15].y + 170, 8, pal::brass);
+    pondScene(g, h[14]);
+    gardenDoor(g, h[15]);
 }
 
 const char* kCloseUpTitle[16] = {"",
@@ -138,7 +215,14 @@ void exitScene(rt::Graphics& g) {
 
 void closeUp(rt::Graphics& g, int n) {
     uint32_t wall = n == 14 ? 0x5DA9D6 : n == 15 || n == 10 || n == 3 ? 0x7FB069 : 0xC9B79C;
-    artkit::draw::closeUpBackdrop(g, {.wall = wall, .wallEdge = 0x3B3024});
+    // Indoors the thing stands on the room's floor; by the pond, on the grass.
+    const bool outdoors = n == 14 || n == 15;
+    artkit::draw::closeUpBackdrop(g, {.wall = wall,
+                                      .wallEdge = 0x3B3024,
+                                      .floorY = 310,
+                                      .floorTop = outdoors ? pal::leaf : pal::wood,
+                                      .floorBottom = outdoors ? pal::leafDark : pal::woodDark,
+                                      .rim = 6});
     text(g, kCloseUpTitle[n], 400, 14, 22, pal::white, true, 1);
     if (n == 1) {
         box(g, 230, 80, 340, 230, pal::paper, pal::ink, 3, 6);
