@@ -91,6 +91,7 @@ AssemblyBoard::Row starRow(bool copy) {
                     .to = 20,
                     .art = art::starDoorArrow,
                     .hand = true}};
+    if (copy) row.hit = {};  // nothing is dropped on the room's copy
     if (copy)
         row.buttons.push_back(
             {.name = "zoom19", .area = places::kStarDoor, .from = 1, .to = 1, .hand = true});
