@@ -54,6 +54,40 @@ std::vector<Placed<TakenMirrorClip::Row>> copies() {
 }
 const std::vector<Placed<TakenMirrorClip::Row>> kRoomCopies = copies();
 
+// What the boards hold, seen small on their furniture in the rooms.
+struct Placement {
+    const char* flag;
+    Art art;
+    int room;
+    double x, y, scale;
+};
+const Placement kPlacedInRooms[] = {
+    {"flower_hitted1", art::itemPicture<1>, 1, 222, 190, 0.45},
+    {"flower_hitted2", art::itemPicture<2>, 1, 255, 190, 0.45},
+    {"flower_hitted3", art::itemPicture<3>, 1, 288, 190, 0.45},
+    {"symbol_hitted1", art::itemPicture<5>, 3, 266, 82, 0.42},
+    {"symbol_hitted2", art::itemPicture<6>, 3, 296, 82, 0.42},
+    {"symbol_hitted3", art::itemPicture<7>, 3, 326, 82, 0.42},
+    {"ball_hitted1", art::itemPicture<10>, 3, 242, 208, 0.45},
+    {"ball_hitted2", art::itemPicture<12>, 3, 290, 208, 0.45},
+    {"ball_hitted3", art::itemPicture<27>, 3, 338, 208, 0.45},
+    {"ball_hitted4", art::itemPicture<28>, 3, 242, 238, 0.45},
+    {"ball_hitted5", art::itemPicture<29>, 3, 290, 238, 0.45},
+    {"ball_hitted6", art::itemPicture<30>, 3, 338, 238, 0.45},
+};
+
+std::vector<Placed<StateMirrorClip::Row>> placedInRooms() {
+    std::vector<Placed<StateMirrorClip::Row>> out;
+    for (const auto& p : kPlacedInRooms)
+        out.push_back({.frame = frames::main(p.room),
+                       .x = p.x,
+                       .y = p.y,
+                       .scale = p.scale,
+                       .row = {.when = {p.flag}, .art = p.art}});
+    return out;
+}
+const std::vector<Placed<StateMirrorClip::Row>> kRoomBoards = placedInRooms();
+
 }  // namespace
 
 void buildScenes(GameMc& game) {
@@ -71,6 +105,7 @@ void buildScenes(GameMc& game) {
     placeArrow(game, main(5), "main4", Dir::Left);
     placeRoomSpots(game, places::kSpots, main);
     placeAll<TakenMirrorClip>(game, kRoomCopies);
+    placeAll<StateMirrorClip>(game, kRoomBoards);
 
     for (int n = 1; n <= 30; ++n)
         game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
