@@ -2,6 +2,7 @@
 // Dorvane's drawings: screens, scenes, close-ups, the sheet, items and the clips' frames.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <rt/graphics.h>
 
@@ -43,8 +44,20 @@ void page(rt::Graphics& g, int n);
 void exitScene(rt::Graphics& g);
 void closeUp(rt::Graphics& g, int n);
 void view(rt::Graphics& g, int n);
-// What close-up n looks at, centred on 0, 0 and about 320 x 240: the pages draw it small.
-void thing(rt::Graphics& g, int n);
+// What close-up n looks at, centred on 0, 0 and about 320 x 240: the pages draw it small, with
+// the codes of its clues hidden.
+void thing(rt::Graphics& g, int n, bool inRoom);
+// A drawing of close-up k's size, drawn small into k's hotspot box on its page.
+void inSpot(rt::Graphics& g, int k, const timeline::Drawing& draw);
+// What a page shows, in stage points, before and after its close-ups change it: a lock or the
+// shed door opened, the pond fished, a fruit box filled, a fruit taken.
+struct RoomChange {
+    int page;
+    std::string name;
+    std::string flag;
+    timeline::Drawing before, after;
+};
+std::vector<RoomChange> roomChanges();
 
 // --- items: on the board (about 44 px across, centred) and lying in a scene ---
 timeline::Drawing item(const std::string& name);

@@ -13,15 +13,18 @@ using artkit::draw::placed;
 
 namespace {
 
-void titleBackdrop(rt::Graphics& g) {
+// The board stands at `top`: the end screen keeps it clear of the clock above it.
+void titleBackdrop(rt::Graphics& g, double top = 40) {
     g.beginLinearFill({{0, 0x2F5C23}, {1, 0x142A10}}, 0, 0, 0, 480);
     g.drawRect(0, 0, 800, 480);
     g.endFill();
-    box(g, 60, 40, 680, 230, pal::leafDark, pal::brass, 4, 18);
+    box(g, 60, top, 680, 230, pal::leafDark, pal::brass, 4, 18);
 }
 
-// A clue: the code in the colour of the lock it opens, under that lock's name.
-void clueCard(rt::Graphics& g, const LockLook& look, const std::string& code) {
+// A clue: the code in the colour of the lock it opens, under that lock's name. A room shows only
+// '?' on it: the clue counts once it is read in its close-up.
+void clueCard(rt::Graphics& g, const LockLook& look, std::string code, bool inRoom = false) {
+    if (inRoom) code.assign(code.size(), '?');
     const double n = double(code.size());
     const double w = 44 * n + 44 * 0.22 * (n - 1);  // as codeBoxes spaces them
     box(g, -w / 2 - 24, -70, w + 48, 130, pal::paper, look.color, 4, 8);
@@ -36,12 +39,14 @@ std::string chestDigit(int n) {
     return code;
 }
 
-void picture(rt::Graphics& g, int n) {
+void picture(rt::Graphics& g, int n, bool inRoom) {
     box(g, -140, -110, 280, 210, pal::brass, pal::ink, 4, 4);
     box(g, -124, -94, 248, 178, 0xDCE8C8);
-    disc(g, -80 + 40 * (n - 1), -66, 12, 0xD62B3A);
     line(g, {{-124, 50}, {-60, 30}, {0, 48}, {60, 26}, {124, 46}}, pal::leaf, 6);
-    clueCard(g, kChest, chestDigit(n));
+    clueCard(g, kChest, chestDigit(n), inRoom);
+    // A red pin above the card, over the one digit this picture gives.
+    const double w = 44 * 4 + 44 * 0.22 * 3;
+    disc(g, -w / 2 + 22 + 44 * 1.22 * (n - 1), -82, 9, 0xD62B3A, pal::ink, 2);
 }
 
 void post(rt::Graphics& g) {
@@ -66,8 +71,10 @@ void bush(rt::Graphics& g) {
 void window(rt::Graphics& g) {
     box(g, -150, -110, 300, 220, pal::woodLight, pal::ink, 4);
     box(g, -136, -96, 272, 192, pal::sky);
-    ellipse(g, -40, 96, 160, 70, pal::leaf);
-    ellipse(g, 90, 100, 120, 60, pal::leafDark);
+    // The garden outside, seen through the panes: hills and a hedge inside the frame.
+    poly(g, {{-136, 96}, {-136, 30}, {-60, 12}, {20, 36}, {80, 18}, {136, 30}, {136, 96}},
+         pal::leaf);
+    poly(g, {{-136, 96}, {-136, 66}, {-40, 56}, {60, 68}, {136, 58}, {136, 96}}, pal::leafDark);
     disc(g, 90, -50, 22, pal::brassLight);
     box(g, -4, -96, 8, 192, pal::woodLight);
     box(g, -136, -4, 272, 8, pal::woodLight);
@@ -103,59 +110,77 @@ void cart(rt::Graphics& g) {
 }
 
 // The sign, the birdhouse, the board and the barrel each carry one lock's code.
-void clueThing(rt::Graphics& g, int n) {
+void clueThing(rt::Graphics& g, int n, bool inRoom) {
     switch (n) {
         case 8:  // the calendar
             box(g, -130, -100, 260, 190, pal::white, pal::ink, 3, 4);
             for (double x : {-80.0, 0.0, 80.0}) disc(g, x, -100, 7, pal::stoneDark);
-            clueCard(g, kBlueSafe, answers::kBlueSafe);
+            clueCard(g, kBlueSafe, answers::kBlueSafe, inRoom);
             break;
         case 11:
             post(g);
-            clueCard(g, kBerryBox, answers::kBerryBox);
+            clueCard(g, kBerryBox, answers::kBerryBox, inRoom);
             break;
         case 13:  // the birdhouse
             poly(g, {{-160, -70}, {0, -130}, {160, -70}}, 0xA0522D, pal::ink, 3);
             post(g);
-            clueCard(g, kMelonBox, answers::kMelonBox);
+            clueCard(g, kMelonBox, answers::kMelonBox, inRoom);
             break;
         case 15:  // the notice board
             box(g, -130, -100, 260, 190, 0xB5835A, pal::ink, 4, 4);
-            clueCard(g, kShedSafe, answers::kShedSafe);
+            clueCard(g, kShedSafe, answers::kShedSafe, inRoom);
             break;
         case 17:  // the barrel
             ellipse(g, 0, 0, 150, 120, pal::wood, pal::ink, 4);
-            clueCard(g, kBarrelBox, answers::kBarrelBox);
+            clueCard(g, kBarrelBox, answers::kBarrelBox, inRoom);
             break;
         default:
             break;
     }
 }
 
-const LockLook* lockIn(int n) {
+struct LockIn {
+    const LockLook* look;
+    const char* code;
+    const char* solved;  // the flag its opening sets
+};
+
+LockIn lockIn(int n) {
     switch (n) {
         case 5:
-            return &kChest;
+            return {&kChest, answers::kChest, "clue1_apply"};
         case 9:
-            return &kBlueSafe;
+            return {&kBlueSafe, answers::kBlueSafe, "clue5_apply"};
         case 12:
-            return &kBerryBox;
+            return {&kBerryBox, answers::kBerryBox, "clue7_apply"};
         case 14:
-            return &kMelonBox;
+            return {&kMelonBox, answers::kMelonBox, "clue8_apply"};
         case 16:
-            return &kCrate;
+            return {&kCrate, answers::kCrate, "clue6_apply"};
         case 22:
-            return &kShedSafe;
+            return {&kShedSafe, answers::kShedSafe, "clue9_apply"};
         case 23:
-            return &kBarrelBox;
+            return {&kBarrelBox, answers::kBarrelBox, "clue10_apply"};
         default:
-            return nullptr;
+            return {nullptr, "", ""};
     }
+}
+
+// A lock as a room shows it: shut with as many wheels as its code has, or standing open.
+void lockInRoom(rt::Graphics& g, const LockIn& lock, bool open) {
+    if (open) {
+        lockBox(g, 2, 2, *lock.look);
+        return;
+    }
+    lockBox(g, 1, 10, *lock.look);
+    const int n = int(std::string(lock.code).size());
+    for (int i = 0; i < n; ++i)
+        box(g, -(n * 52.0 - 8) / 2 + 52 * i, -50, 44, 84, pal::white, pal::ink, 2, 6);
 }
 
 // The clip that stands in a close-up draws itself there; the pages draw its first frame.
 bool heldByClip(int n) {
-    return lockIn(n) || n == 6 || n == 7 || n == 24;
+    return lockIn(n).look || n == 6 || n == 7 || n == 24;
 }
 
 bool outdoors(int n) {
@@ -171,10 +196,9 @@ void garden(rt::Graphics& g, uint32_t ground) {
 
 }  // namespace
 
-void thing(rt::Graphics& g, int n) {
-    if (const LockLook* look = lockIn(n)) {
-        lockBox(g, 1, 10, *look);
-        for (int i = 0; i < 4; ++i) box(g, -100 + 52 * i, -50, 44, 84, pal::white, pal::ink, 2, 6);
+void thing(rt::Graphics& g, int n, bool inRoom) {
+    if (const LockIn lock = lockIn(n); lock.look) {
+        lockInRoom(g, lock, false);
         return;
     }
     switch (n) {
@@ -182,7 +206,7 @@ void thing(rt::Graphics& g, int n) {
         case 2:
         case 3:
         case 4:
-            picture(g, n);
+            picture(g, n, inRoom);
             break;
         case 6:
             pond(g, 1);
@@ -206,16 +230,11 @@ void thing(rt::Graphics& g, int n) {
         case 21:
             berryTree(g);
             break;
-        case 24:
-            cart(g);
-            for (double x : {-105.0, 0.0, 105.0})
-                box(g, x - 48, -20, 96, 60, pal::woodLight, pal::ink, 2);
-            break;
         case 25:
             well(g);
             break;
         default:
-            clueThing(g, n);
+            clueThing(g, n, inRoom);
             break;
     }
 }
@@ -240,9 +259,9 @@ void helpScreen(rt::Graphics& g) {
 }
 
 void endScreen(rt::Graphics& g) {
-    titleBackdrop(g);
-    text(g, "You opened the gate!", 400, 80, 50, pal::brassLight, true, 1);
-    text(g, "The fruit cart rolls out into the orchard.", 400, 170, 24, pal::paper, false, 1);
+    titleBackdrop(g, 64);
+    text(g, "You opened the gate!", 400, 100, 50, pal::brassLight, true, 1);
+    text(g, "The fruit cart rolls out into the orchard.", 400, 190, 24, pal::paper, false, 1);
 }
 
 void page(rt::Graphics& g, int n) {
@@ -252,13 +271,68 @@ void page(rt::Graphics& g, int n) {
         garden(g, n == 2 ? 0x7BAF5A : 0xB9A682);
     const std::string label = "page" + std::to_string(n);
     for (int k = 1; k <= 25; ++k) {
-        const auto& spot = places::hotspot.spots[k - 1];
-        if (label != spot.scene) continue;
-        const double s = std::min(spot.box.width / 340, spot.box.height / 260);
-        placed(
-            g, [k](rt::Graphics& d) { thing(d, k); }, spot.box.x + spot.box.width / 2,
-            spot.box.y + spot.box.height / 2, s);
+        if (label != places::hotspot.spots[k - 1].scene) continue;
+        if (k == 24) inSpot(g, k, cart);
+        if (!heldByClip(k)) inSpot(g, k, [k](rt::Graphics& d) { thing(d, k, true); });
     }
+}
+
+void inSpot(rt::Graphics& g, int k, const timeline::Drawing& draw) {
+    const auto& spot = places::hotspot.spots[k - 1];
+    const double s = std::min(spot.box.width / 340, spot.box.height / 260);
+    placed(g, draw, spot.box.x + spot.box.width / 2, spot.box.y + spot.box.height / 2, s);
+}
+
+std::vector<RoomChange> roomChanges() {
+    std::vector<RoomChange> out;
+    auto add = [&](int k, std::string name, std::string flag, timeline::Drawing before,
+                   timeline::Drawing after) {
+        const int page = places::hotspot.spots[k - 1].scene[4] - '0';
+        auto small = [k](timeline::Drawing draw) -> timeline::Drawing {
+            if (!draw) return {};
+            return [k, draw](rt::Graphics& d) { inSpot(d, k, draw); };
+        };
+        out.push_back({page, std::move(name), std::move(flag), small(std::move(before)),
+                       small(std::move(after))});
+    };
+    for (int k : {5, 9, 12, 14, 16, 22, 23}) {
+        const LockIn lock = lockIn(k);
+        add(
+            k, lock.look->name, lock.solved,
+            [lock](rt::Graphics& d) { lockInRoom(d, lock, false); },
+            [lock](rt::Graphics& d) { lockInRoom(d, lock, true); });
+    }
+    add(
+        6, "pond", "tong_hitted", [](rt::Graphics& d) { pond(d, 1); },
+        [](rt::Graphics& d) { pond(d, 39); });
+    auto door = [](int frame) {
+        return [frame](rt::Graphics& d) {
+            placed(
+                d, [frame](rt::Graphics& e) { shedDoor(e, frame); }, 0, 0, 0.75);
+        };
+    };
+    add(7, "door", "key_hitted", door(1), door(30));
+    // Each box on the cart, empty or full.
+    const char* kinds[] = {"STRAWBERRIES", "WATERMELONS", "BERRIES"};
+    for (int i = 0; i < 3; ++i) {
+        const double x = -105.0 + 105 * i;
+        auto crate = [x, kind = kinds[i]](int frame) {
+            return [x, kind, frame](rt::Graphics& d) {
+                placed(
+                    d, [kind, frame](rt::Graphics& e) { fruitBox(e, frame, kind); }, x, 10, 0.5);
+            };
+        };
+        add(24, "box" + std::to_string(i + 1), "box" + std::to_string(i + 1) + "_hitted", crate(1),
+            crate(2));
+    }
+    // A fruit lying in a close-up, until it is taken; the close-up draws its thing at 1.2.
+    for (const auto& f : places::fruit)
+        add(f.closeUp, std::string("fruit_") + f.item, std::string(f.item) + "_taken",
+            [f](rt::Graphics& d) {
+                placed(d, bigItem(f.item), (f.at.x - 400) / 1.2, (f.at.y - 190) / 1.2, 1 / 1.2);
+            },
+            {});
+    return out;
 }
 
 void exitScene(rt::Graphics& g) {
@@ -297,7 +371,7 @@ void closeUp(rt::Graphics& g, int n) {
     }
     if (!heldByClip(n))
         placed(
-            g, [n](rt::Graphics& d) { thing(d, n); }, 400, 190, 1.2);
+            g, [n](rt::Graphics& d) { thing(d, n, false); }, 400, 190, 1.2);
 }
 
 void view(rt::Graphics& g, int) {

@@ -9,6 +9,7 @@
 
 #include "answers.h"
 #include "art.h"
+#include "places.h"
 
 namespace dorvane::clips {
 
@@ -73,17 +74,16 @@ const std::vector<Placed<WheelLockRow>> kLocks{
                  reward("b2", 0, 10, 2.4))},
 };
 
-Placed<PickUpRow> pickUp(const char* scene, const std::string& item, rt::Point at) {
-    return {.on = scene,
-            .at = at,
-            .row = {.name = item, .draw = art::bigItem(item), .handler = "fun_" + item}};
+std::vector<Placed<PickUpRow>> pickUps() {
+    std::vector<Placed<PickUpRow>> out;
+    for (const auto& f : places::fruit)
+        out.push_back({.on = "z" + std::to_string(f.closeUp),
+                       .at = f.at,
+                       .row = {.name = f.item,
+                               .draw = art::bigItem(f.item),
+                               .handler = std::string("fun_") + f.item}});
+    return out;
 }
-
-const std::vector<Placed<PickUpRow>> kPickUps{
-    pickUp("z10", "s1", {470, 210}), pickUp("z18", "s2", {520, 250}),
-    pickUp("z25", "s3", {560, 300}), pickUp("z20", "m3", {300, 270}),
-    pickUp("z21", "b3", {480, 170}),
-};
 
 const std::vector<Placed<UseTargetRow>> kTargets{
     {.on = "z6",
@@ -122,7 +122,7 @@ AssemblyBoardRow fruitBox(const std::string& name, const std::string& letter,
 const std::vector<Placed<AssemblyBoardRow>> kBoxes{
     {.on = "z24",
      .at = {170, 220},
-     .row = fruitBox("box1", "s", {{-60, -10}, {0, -10}, {60, -10}, {-30, 35}, {30, 35}},
+     .row = fruitBox("box1", "s", {{-60, -12}, {0, -12}, {60, -12}, {-30, 28}, {30, 28}},
                      "STRAWBERRIES")},
     {.on = "z24",
      .at = {400, 220},
@@ -141,7 +141,7 @@ const Placed<EndingClipRow> kGateOpens{
 
 void placeRoles(LevelTimeline& lt) {
     place(lt, kLocks);
-    place(lt, kPickUps);
+    place(lt, pickUps());
     place(lt, kTargets);
     place(lt, kBoxes);
     place(lt, kGateOpens);

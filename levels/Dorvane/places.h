@@ -35,4 +35,17 @@ inline constexpr timeline::HotspotTable<25> hotspot{{
     {"page3", {590, 60, 150, 120}},   // btn25: the well
 }};
 
+// The five fruits lying in close-ups to be picked up: the item, its close-up zN and its point
+// there.
+struct Fruit {
+    const char* item;
+    int closeUp;
+    rt::Point at;
+};
+inline constexpr Fruit fruit[] = {{"s1", 10, {470, 210}},
+                                  {"s2", 18, {520, 250}},
+                                  {"s3", 25, {560, 300}},
+                                  {"m3", 20, {300, 270}},
+                                  {"b3", 21, {480, 170}}};
+
 }  // namespace dorvane::places

@@ -146,6 +146,36 @@ TEST_F(DorvaneLevel, AFullBoxShowsItselfFullOnlyOnTheNextVisitAndTheLastFruitOpe
     EXPECT_EQ(d.label(), "cong");
 }
 
+TEST_F(DorvaneLevel, TheRoomsShowWhatTheirCloseUpsChanged) {
+    auto frame = [&](const std::string& picture) {
+        return d.clip("room_" + picture).currentFrame();
+    };
+    EXPECT_EQ(frame("chestlock"), 1);
+    EXPECT_EQ(frame("fruit_s1"), 1) << "the strawberry on the shelf shows before it is taken";
+    playThrough(
+        d, [&] { return d.label(); }, "cart");
+    struct Page {
+        const char* arrow;  // how to reach it from the page before
+        std::vector<const char*> changed;
+    };
+    const Page pages[] = {
+        {"", {"tealsafe", "yellowbox", "door", "fruit_s3"}},
+        {"prev", {"redbox", "purplebox", "cratelock", "pond", "fruit_s2", "fruit_m3", "fruit_b3"}},
+        {"prev", {"chestlock", "bluesafe", "fruit_s1"}},
+    };
+    for (const auto& p : pages) {
+        if (*p.arrow) d.click(p.arrow);
+        for (const char* c : p.changed) EXPECT_EQ(frame(c), 2) << d.label() << " " << c;
+    }
+    clicks({"nex", "nex"});
+    EXPECT_EQ(frame("box1"), 1);
+    d.click("btn24");
+    for (const char* s : {"s1", "s2", "s3", "s4", "s5"}) d.drag(std::string("board.") + s, "box1");
+    d.click("down");
+    EXPECT_EQ(frame("box1"), 2) << "the full box stands full on the cart";
+    EXPECT_EQ(frame("box2"), 1);
+}
+
 TEST_F(DorvaneLevel, ThePondLeftWhileItPlaysShowsItsKeyOnTheNextVisit) {
     clicks({"btn1", "down", "btn2", "down", "btn3", "down", "btn4", "down", "btn5"});
     openLock(d, "chestlock", kChest, "tong");
