@@ -164,7 +164,8 @@ void clockMechanism(rt::Graphics& g, int frame) {
 }
 
 void locker(rt::Graphics& g, int frame) {
-    box(g, -130, -135, 260, 285, pal::woodDark, pal::ink, 4, 6);
+    // Its foot stays clear of the down arrow under it.
+    box(g, -130, -135, 260, 278, pal::woodDark, pal::ink, 4, 6);
     const double open = phase(frame, 26, 32);
     box(g, -115, -122, 230, 260, 0x2A1A0E);
     if (open > 0) box(g, -100, 20, 200, 8, pal::wood);
@@ -235,10 +236,10 @@ void hammerBoard(rt::Graphics& g, int frame) {
 }
 
 void fire(rt::Graphics& g, int frame) {
-    box(g, -170, -150, 340, 300, 0x9C4A2F, pal::ink, 4, 6);
-    for (int r = 0; r < 6; ++r)
+    box(g, -170, -150, 340, 292, 0x9C4A2F, pal::ink, 4, 6);  // clear of the down arrow
+    for (int r = 0; r < 5; ++r)
         line(g, {{-170, -100.0 + 50 * r}, {170, -100.0 + 50 * r}}, 0x6E3420, 2);
-    box(g, -120, -90, 240, 240, pal::black);
+    box(g, -120, -90, 240, 228, pal::black);
     box(g, -80, 110, 160, 20, pal::woodDark, pal::ink, 2, 4);
     const double out = phase(frame, 1, 42);
     if (out < 1) {
