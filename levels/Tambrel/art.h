@@ -38,7 +38,7 @@ timeline::Animation opener(const std::string& kind, int finalFrame);  // box, bo
 timeline::Animation lockCase(const std::string& plate, int finalFrame, uint32_t color);
 timeline::Animation cage(int finalFrame);
 timeline::Animation piggy(int finalFrame);
-timeline::Animation partBoard(const std::string& title, const std::string& letter, int finalFrame);
+timeline::Animation partBoard(const std::string& letter, int finalFrame);
 timeline::Animation clueBoard();
 // Clue card n (1 .. 3): its piece on frame 1, the turn, the digit on its last frame.
 timeline::Animation clueCard(int n, const std::string& digit, int frames);

@@ -1,5 +1,6 @@
 // Tambrel's clip animations, centred on each clip's origin.
 #include <cmath>
+#include <vector>
 
 #include <artkit/level_drawing.h>
 #include <artkit/palette.h>
@@ -25,11 +26,90 @@ std::string partName(const std::string& letter, int k) {
 }
 
 uint32_t openerColor(const std::string& kind) {
-    if (kind == "box") return 0xC0392B;
-    if (kind == "book") return pal::wood;
-    if (kind == "ball") return 0x3A6FD0;
-    if (kind == "door") return 0x6B4220;
-    return 0x8E3FB0;  // the gift
+    return kind == "door" ? 0x6B4220 : pal::wood;
+}
+
+constexpr uint32_t kBookCover = 0x8E2F3A;
+
+}  // namespace
+
+namespace {
+
+// Half a disc below (down) or above its rim line at cy.
+std::vector<rt::Point> halfDisc(double cx, double cy, double r, bool down) {
+    std::vector<rt::Point> pts;
+    for (int k = 0; k <= 16; ++k) {
+        const double a = M_PI * k / 16;
+        pts.push_back({cx + r * std::cos(a), cy + (down ? 1 : -1) * r * std::sin(a)});
+    }
+    return pts;
+}
+
+// The toy box of the nursery: its letter blocks on the front, the lid tipping back as it opens.
+void toyBoxOpening(rt::Graphics& g, double t) {
+    const uint32_t red = 0xC0392B, lid = 0xA02E22;
+    if (t > 0) {
+        poly(g, {{-110, -10}, {110, -10}, {96, -10 - 80 * t}, {-96, -10 - 80 * t}}, lid, pal::ink,
+             3);
+        box(g, -104, -10, 208, 14, 0x1E1410);
+    }
+    box(g, -110, -10, 220, 120, red, pal::ink, 3, 6);
+    const uint32_t blocks[] = {0xF2C230, 0x3A6FD0, pal::leaf};
+    const char* letters[] = {"A", "B", "C"};
+    for (int k = 0; k < 3; ++k) {
+        box(g, -84 + 58.0 * k, 20, 52, 52, blocks[k], pal::ink, 2, 5);
+        text(g, letters[k], -58 + 58.0 * k, 22, 36, pal::white, true, 1);
+    }
+    if (t <= 0) box(g, -120, -30, 240, 24, lid, pal::ink, 3, 6);
+}
+
+// The planes book lying on its shelf: the cover swings up off the hollowed pages.
+void bookOpening(rt::Graphics& g, double t) {
+    box(g, -170, 100, 340, 14, pal::woodLight, pal::ink, 2);  // the shelf board
+    box(g, -120, -20, 240, 120, pal::paper, pal::ink, 2, 4);  // the pages
+    for (int k = 1; k < 6; ++k)
+        line(g, {{-116, -20 + 20.0 * k}, {116, -20 + 20.0 * k}}, 0xD8CCB0, 1);
+    if (t > 0) box(g, -70, 0, 140, 80, 0x3A2A1A, pal::ink, 2, 3);  // the hollow cut in them
+    const double h = 120 * (1 - t);
+    if (h > 2) {
+        box(g, -124, -24, 248, h + 4, kBookCover, pal::ink, 3, 4);
+        if (t < 0.4) text(g, "PLANES", 0, 20, 30, pal::brassLight, true, 1);
+    }
+    if (t > 0)
+        poly(g, {{-124, -24}, {124, -24}, {118, -24 - 36 * t}, {-118, -24 - 36 * t}}, kBookCover,
+             pal::ink, 3);
+}
+
+// The striped toy ball, its top half lifted off and set beside it.
+void ballOpening(rt::Graphics& g, double t) {
+    const uint32_t blue = 0x3A6FD0, band = 0xF2C230;
+    const double r = 90, cy = 20;
+    ellipse(g, 0, cy + r, r * 0.8, 12, pal::black, 0, 0, 0.25);
+    poly(g, halfDisc(0, cy, r, true), blue, pal::ink, 3);
+    box(g, -r + 6, cy + 8, 2 * r - 12, 24, band);
+    if (t > 0) ellipse(g, 0, cy, r, 20 * t, 0x1E2A44, pal::ink, 2);
+    // the top half, lifted up and over to the right
+    const double dx = 170 * t, dy = 80 * t;  // set down on the floor
+    poly(g, halfDisc(dx, cy + dy, r * (1 - 0.3 * t), false), blue, pal::ink, 3);
+    if (t <= 0) {
+        box(g, -r + 6, cy - 32, 2 * r - 12, 24, band);
+        line(g, {{-r, cy}, {r, cy}}, pal::paper, 3);
+        disc(g, -36, cy - 46, 14, pal::white, 0, 0, 0.5);
+    }
+}
+
+// The wrapped gift: ribbon and bow, its lid lifted off and laid beside it.
+void giftOpening(rt::Graphics& g, double t) {
+    const uint32_t purple = 0x8E3FB0, lidC = 0x7A3298, ribbon = pal::brassLight;
+    if (t > 0) box(g, -104, -10, 208, 14, 0x1E1410);
+    box(g, -110, -10, 220, 120, purple, pal::ink, 3, 6);
+    box(g, -12, -10, 24, 120, ribbon);
+    const double lx = 200 * t, ly = 40 * t;
+    box(g, -120 + lx, -34 + ly, 240, 26, lidC, pal::ink, 3, 6);
+    box(g, -12 + lx, -34 + ly, 24, 26, ribbon);
+    ellipse(g, -22 + lx, -44 + ly, 22, 12, ribbon, pal::ink, 2);
+    ellipse(g, 22 + lx, -44 + ly, 22, 12, ribbon, pal::ink, 2);
+    disc(g, lx, -42 + ly, 8, ribbon, pal::ink, 2);
 }
 
 }  // namespace
@@ -37,25 +117,19 @@ uint32_t openerColor(const std::string& kind) {
 timeline::Animation opener(const std::string& kind, int finalFrame) {
     return [kind, finalFrame](rt::Graphics& g, int f) {
         const double t = phase(f, 2, finalFrame);
-        const uint32_t c = openerColor(kind);
         if (kind == "door") {
             box(g, -90, -150, 180, 280, 0x1E1410, pal::ink, 3, 6);
             const double w = 180 * (1 - 0.85 * t);
-            box(g, -90, -150, w, 280, c, pal::ink, 3, 6);
+            box(g, -90, -150, w, 280, openerColor(kind), pal::ink, 3, 6);
             disc(g, -90 + w - 20, 0, 8, pal::brass, pal::ink, 1.5);
         } else if (kind == "ball") {
-            disc(g, 0, 20, 90, 0x1E2A44, 0, 0, t);
-            ellipse(g, 0, 20 - 110 * t, 92, 92 * (1 - 0.5 * t), c, pal::ink, 3);
-            if (t < 1) disc(g, 0, 20, 90, c, pal::ink, 3, 1 - t);
-            line(g, {{-90, 20}, {90, 20}}, pal::paper, 3, 1 - t);
+            ballOpening(g, t);
+        } else if (kind == "book") {
+            bookOpening(g, t);
+        } else if (kind == "gift") {
+            giftOpening(g, t);
         } else {
-            box(g, -110, -10, 220, 120, c, pal::ink, 3, 6);
-            box(g, -95, 0, 190, 95, 0x1E1410, 0, 0, 4, t);
-            const double lift = 100 * t;
-            box(g, -120, -34 - lift, 240, 26, c, pal::ink, 3, 6);
-            if (kind == "book") text(g, "PLANES", 0, 40, 26, pal::brassLight, true, 1);
-            if (kind == "gift")
-                box(g, -10, -34 - lift, 20, 144 + lift, pal::brassLight, 0, 0, 0, 1 - t);
+            toyBoxOpening(g, t);
         }
         if (f == 1) hint(g, "click to open", 116);  // clear of the down arrow
     };
@@ -101,22 +175,26 @@ timeline::Animation lockCase(const std::string& plate, int finalFrame, uint32_t 
 timeline::Animation cage(int finalFrame) {
     return [finalFrame](rt::Graphics& g, int f) {
         const double t = phase(f, 2, finalFrame);
-        box(g, -120, -130, 240, 240, 0xE8E0C8, 0x8A8A8A, 3, 12, 0.25);
+        // the cage of the workshop: a domed top, bars and a base; the piece waits inside
+        ellipse(g, 0, -120, 120, 34, 0xB8B8B8, pal::ink, 2);
         for (int k = 0; k <= 8; ++k) {
             double x = -120 + 30.0 * k;
             if (k >= 3 && k <= 5) continue;
-            line(g, {{x, -130}, {x, 110}}, 0x8A8A8A, 4);
+            line(g, {{x, -120}, {x, 96}}, 0x6A6A6A, 4);
         }
+        line(g, {{-110, 10}, {110, 10}}, pal::woodDark, 5);  // the perch
         // The door swings aside once its screws are out.
         const double dx = 140 * t;
         for (int k = 3; k <= 5; ++k) {
             double x = -120 + 30.0 * k + dx;
-            line(g, {{x, -100}, {x, 110}}, 0x6A6A6A, 4);
+            line(g, {{x, -100}, {x, 96}}, 0x505050, 4);
         }
         if (t < 1)
             for (int k = 0; k < 2; ++k)
                 disc(g, -30 + 60.0 * k + dx, -90, 6, 0xC8C8C8, pal::ink, 1.5);
-        if (f == 1) hint(g, "the door is screwed shut", 116);
+        box(g, -132, 96, 264, 16, 0x6A6A6A, pal::ink, 2, 4);
+        if (t < 1) placed(g, item("p1", 1), 0, 56, 1.2);  // the piece on the cage's floor
+        if (f == 1) hint(g, "the door is screwed shut", 118);
     };
 }
 
@@ -130,11 +208,10 @@ timeline::Animation piggy(int finalFrame) {
     };
 }
 
-timeline::Animation partBoard(const std::string& title, const std::string& letter, int finalFrame) {
-    return [title, letter, finalFrame](rt::Graphics& g, int f) {
+timeline::Animation partBoard(const std::string& letter, int finalFrame) {
+    return [letter, finalFrame](rt::Graphics& g, int f) {
         const double t = phase(f, 2, finalFrame);
         box(g, -180, -90, 360, 170, 0x3E4A5A, pal::brass, 3, 12);
-        text(g, title, 0, -84, 17, pal::paper, true, 1);
         for (int k = 1; k <= 3; ++k) {
             double x = -110.0 + 110.0 * (k - 1);
             box(g, x - 40, -50, 80, 80, 0x2A323E, pal::hotspot, 2, 8);

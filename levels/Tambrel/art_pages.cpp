@@ -118,7 +118,9 @@ void closeUp(rt::Graphics& g, int number) {
                             "The rug",  "The toy ball",      "The workbench",   "The crate",
                             "The door", "The lever machine", "The piggy bank",  "The gift safe"};
     const int p = pageOf(number);
-    if (p == 6) {
+    if (number == 8) {  // looking down at the library's floor
+        closeUpBackdrop(g, {.wall = kWalls[3].floor, .wallEdge = pal::woodDark, .stripes = true});
+    } else if (p == 6) {
         closeUpBackdrop(g, {.wall = 0x9CC9E0,
                             .wallEdge = 0x6FA8C8,
                             .floorY = 300,
@@ -135,18 +137,28 @@ void closeUp(rt::Graphics& g, int number) {
                             .rim = 10});
     }
     plaque(g, titles[number], 400, 10);
+    if (number == 10 || number == 13) {
+        // the kit's tray on the workbench; the machine's steel casing around its sockets
+        if (number == 10) {
+            box(g, 120, 280, 560, 22, pal::woodLight, pal::ink, 2, 3);
+            for (double x : {140.0, 640.0}) box(g, x, 302, 20, 102, pal::woodDark, pal::ink, 2);
+        } else {
+            box(g, 170, 80, 460, 240, 0x707078, pal::ink, 3, 12);
+            for (double x : {186.0, 600.0}) disc(g, x + 7, 96, 6, 0x505058, pal::ink, 1.5);
+        }
+    }
     if (number == 5) {
         box(g, 220, 90, 360, 220, 0x2E3B2E, pal::wood, 10, 4);
         text(g, "puzzle safe:", 400, 120, 22, 0xE8E8E0, false, 1);
         text(g, "5 6 3 4", 400, 170, 64, 0xF4F4EC, true, 1);
     } else if (number == 8) {
-        // the rug, its corner turned back off what lay under it
-        box(g, 190, 150, 420, 170, 0x8E2F3A, 0x5A1A22, 3, 6);
-        for (int k = 0; k < 4; ++k) box(g, 210, 168 + 38.0 * k, 380, 10, 0xC9A24A);
-        for (int k = 0; k < 14; ++k)
-            line(g, {{196 + 30.0 * k, 320}, {196 + 30.0 * k, 332}}, 0xC9A24A, 3);
-        poly(g, {{330, 150}, {470, 150}, {470, 255}}, 0x5A1A22, pal::ink, 2);
-        poly(g, {{350, 170}, {450, 170}, {450, 250}, {350, 250}}, 0x4A3A2E);
+        // the rug seen from above, lying on the floor, its corner turned back off what lay under
+        ellipse(g, 400, 210, 300, 140, 0x8E2F3A, 0x5A1A22, 3);
+        ellipse(g, 400, 210, 250, 105, 0xC9A24A, 0, 0, 0.7);
+        ellipse(g, 400, 210, 220, 85, 0x8E2F3A);
+        ellipse(g, 400, 210, 120, 40, 0xC9A24A, 0, 0, 0.5);
+        poly(g, {{340, 150}, {470, 140}, {470, 260}, {350, 260}}, kWalls[3].floor);
+        poly(g, {{470, 140}, {560, 200}, {470, 260}}, 0x6A1F2A, pal::ink, 2);
     } else if (number == 11) {
         // the open crate, its lid leaning on it
         box(g, 280, 150, 240, 160, 0xB98A50, 0x6B4A22, 3, 2);

@@ -1,5 +1,6 @@
 // The furniture of Tambrel's pages, each drawn in its hotspot, shut or opened.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <artkit/palette.h>
@@ -173,20 +174,22 @@ void workbench(rt::Graphics& g, const rt::Rect& r, bool built) {
     box(g, r.x + 20, r.y + 6, 22, 14, kMetalDark, pal::ink, 1.5);
     line(g, {{r.x + 70, r.y + 14}, {r.x + 70, r.y + 62}}, kMetal, 4);
     // the helicopter kit on the bench: an empty tray, or the helicopter built
-    if (built) {
-        placed(g, item("copter", 1), r.x + r.width / 2 + 30, r.y + 54, 1.4);
-    } else {
-        box(g, r.x + 90, r.y + 56, 110, 24, 0x3E4A5A, pal::brass, 2, 4);
-        for (int k = 0; k < 3; ++k)
-            box(g, r.x + 96 + 35.0 * k, r.y + 60, 28, 16, 0x2A323E, pal::hotspot, 1, 3);
+    box(g, r.x + 86, r.y + 44, 120, 36, 0x3E4A5A, pal::brass, 2, 4);
+    for (int k = 0; k < 3; ++k) {
+        box(g, r.x + 92 + 38.0 * k, r.y + 48, 32, 28, 0x2A323E, pal::hotspot, 1, 3);
+        if (built)
+            placed(g, item("h" + std::to_string(k + 1), 0.5), r.x + 108 + 38.0 * k, r.y + 62, 1);
     }
 }
 
+// The crate stands open, its lid leaning on its side, as in its close-up.
 void crate(rt::Graphics& g, const rt::Rect& r) {
-    const double x = r.x + 16, y = r.y + 26, w = r.width - 32, h = r.height - 32;
+    const double x = r.x + 10, y = r.y + 30, w = r.width - 46, h = r.height - 36;
     box(g, x, y, w, h, 0xB98A50, 0x6B4A22, 3, 2);
-    for (int k = 0; k < 3; ++k) box(g, x, y + 8 + 24.0 * k, w, 8, 0x9A6E38);
-    line(g, {{x + 4, y + 4}, {x + w - 4, y + h - 4}}, 0x6B4A22, 6);
+    for (int k = 0; k < 3; ++k) box(g, x, y + 8 + 22.0 * k, w, 8, 0x9A6E38);
+    box(g, x + 12, y + 4, w - 24, 28, 0x3A2A1A);
+    poly(g, {{x + w, y + h}, {x + w + 30, y + h}, {x + w + 18, y - 10}, {x + w + 4, y - 6}},
+         0xC99A60, 0x6B4A22, 2);
 }
 
 void smallDoor(rt::Graphics& g, const rt::Rect& r, bool open) {

@@ -102,8 +102,7 @@ const std::vector<Placed<UseTargetRow>> kUseTargets{
              .draw = art::piggy(58)}},
 };
 
-AssemblyBoardRow board(std::string name, std::string title, std::string letter, int finalFrame,
-                       Reward r) {
+AssemblyBoardRow board(std::string name, std::string letter, int finalFrame, Reward r) {
     std::vector<BoardPart> parts;
     for (int k = 1; k <= 3; ++k) {
         std::string part = letter + std::to_string(k);
@@ -114,14 +113,12 @@ AssemblyBoardRow board(std::string name, std::string title, std::string letter, 
             .parts = std::move(parts),
             .finalFrame = finalFrame,
             .reward = std::move(r),
-            .draw = art::partBoard(title, letter, finalFrame)};
+            .draw = art::partBoard(letter, finalFrame)};
 }
 
 const std::vector<Placed<AssemblyBoardRow>> kBoards{
-    {.on = "z10",
-     .row = board("heli", "helicopter kit", "h", 15, reward("r1", "r1_fun", 250, -10))},
-    {.on = "z13",
-     .row = board("liver", "lever machine", "r", 20, reward("coin", "coin_fun", 250, -10))},
+    {.on = "z10", .row = board("heli", "h", 15, reward("r1", "r1_fun", 250, -10))},
+    {.on = "z13", .row = board("liver", "r", 20, reward("coin", "coin_fun", 250, -10))},
 };
 
 const std::vector<Placed<PickUpRow>> kPickUps{
