@@ -33,11 +33,12 @@ uint32_t figureColor(int k);
 void titleScreen(rt::Graphics& g);
 void helpScreen(rt::Graphics& g);
 void endScreen(rt::Graphics& g);
-void room(int n, rt::Graphics& g);     // main1 .. main4
-void closeUp(int n, rt::Graphics& g);  // zoom1 .. zoom26 backdrops
-void view(int n, rt::Graphics& g);     // iner1 .. iner8 backdrops (iner2 and iner6: clues)
-void stairs(rt::Graphics& g);          // main3's way up
-void wardrobe(rt::Graphics& g);        // main4's hotspot
+void room(int n, rt::Graphics& g);          // main1 .. main4
+void closeUp(int n, rt::Graphics& g);       // zoom1 .. zoom26 backdrops
+void closeUpThing(int n, rt::Graphics& g);  // the furniture a pick-up close-up shows
+void view(int n, rt::Graphics& g);          // iner1 .. iner8 backdrops (iner2 and iner6: clues)
+void stairs(rt::Graphics& g);               // main3's way up
+void wardrobe(rt::Graphics& g);             // main4's hotspot
 
 // --- clips ---
 void figureBoard(int f, rt::Graphics& g);        // box, 39 frames; the last shows clue 1

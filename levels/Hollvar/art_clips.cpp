@@ -86,9 +86,10 @@ void bookOpener(int k, int f, rt::Graphics& g) {
     box(g, 60 - 80 * t, 0, 60 + 80 * t, 160, pal::paper, pal::ink, 2, 4);
     if (f < 21) return;
     // The page: doll k in her colour.
-    disc(g, 20, 40, 14, 0xF5D6B4, pal::ink, 2);
-    poly(g, {{-4, 130}, {10, 56}, {30, 56}, {44, 130}}, figureColor(k), pal::ink, 2);
-    text(g, "Doll " + std::to_string(k), 100, 80, 15, pal::ink);
+    // The page spans x -20 .. 120: doll k in her colour, her name under her.
+    disc(g, 50, 30, 14, 0xF5D6B4, pal::ink, 2);
+    poly(g, {{26, 122}, {40, 46}, {60, 46}, {74, 122}}, figureColor(k), pal::ink, 2);
+    text(g, "Doll " + std::to_string(k), 50, 142, 15, pal::ink);
 }
 
 // --- the wheel locks ---

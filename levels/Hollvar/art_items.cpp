@@ -20,11 +20,12 @@ void label(rt::Graphics& g, const std::string& s, double cx, double y, double si
 
 void clueNote(rt::Graphics& g, double cx, double y, const std::string& caption,
               const std::string& code) {
-    const double w = std::max(200.0, 50.0 * code.size() + 40);
+    // The kit's boxes stand a fifth of a box apart: the row is centred with its gaps.
+    const double bw = 44, n = static_cast<double>(code.size());
+    const double row = n * bw + (n - 1) * bw * 0.22, w = std::max(200.0, row + 40);
     box(g, cx - w / 2, y, w, 100, pal::paper, pal::ink, 2, 6);
     text(g, caption, cx, y + 20, 15, pal::ink, false);
-    const double bw = 44;
-    artkit::draw::codeBoxes(g, cx - bw * code.size() / 2, y + 38, code, pal::teal, bw);
+    artkit::draw::codeBoxes(g, cx - row / 2, y + 38, code, pal::teal, bw);
 }
 
 uint32_t figureColor(int k) {

@@ -76,6 +76,7 @@ void closeUp(int n, rt::Graphics& g) {
                                       .rim = 3,
                                       .width = 706,
                                       .height = 440});
+    closeUpThing(n, g);
     if (const places::Spot* s = places::spotOf(n)) label(g, s->caption, 353, 24, 18);
     if (n == 23) label(g, "Wardrobe", 353, 24, 18);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "answers.h"
+#include "art.h"
 #include "classbased_level_fixture.h"
 #include "player.h"
 #include "rt/store.h"
@@ -53,6 +54,16 @@ class HollvarLevel : public classbased_test::LevelFixture<Player> {
         EXPECT_TRUE(d.get("gameMc.Bhit.ob").visible()) << "the working remote is offered";
     }
 };
+
+// A clue's code boxes stay on its note: the drawing is as wide as the note and centred on it.
+TEST(HollvarClueNote, CodeRowOfEveryLengthSitsCentredOnItsNote) {
+    for (const std::string code : {"63", "342", "2111", "46260", "158931"}) {
+        rt::Graphics g;
+        hollvar::art::clueNote(g, 353, 100, "", code);
+        const rt::Rect b = g.bounds();
+        EXPECT_NEAR(b.x + b.width / 2, 353, 0.5) << code;
+    }
+}
 
 TEST_F(HollvarLevel, TablesNameOnlyDeclaredFlagsAndEveryItemHasAName) {
     EXPECT_TRUE(classbased::undeclaredFlags(hollvar::rules()).empty());
