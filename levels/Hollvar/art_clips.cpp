@@ -49,11 +49,12 @@ void figureSlot(int k, int f, rt::Graphics& g) {
 }
 
 void figureBoard(int f, rt::Graphics& g) {
-    box(g, 120, 70, 466, 240, pal::woodLight, pal::ink, 3, 8);
+    // Tall enough for the numbers the finished figures hold up under their names.
+    box(g, 120, 70, 466, 280, pal::woodLight, pal::ink, 3, 8);
     if (f == 1) return;
     for (int k = 1; k <= 3; ++k) figure(g, k, 3, places::kSlots[k - 1].x, places::kSlots[k - 1].y);
     if (f < 39) {
-        box(g, 120, 70, 466, 240, pal::brassLight, 0, 0, 8, 0.4 * (1 - phase(f, 2, 38)));
+        box(g, 120, 70, 466, 280, pal::brassLight, 0, 0, 8, 0.4 * (1 - phase(f, 2, 38)));
         return;
     }
     // Each finished figure holds up a number: the clue lock's code, left to right.

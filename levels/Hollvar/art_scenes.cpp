@@ -88,6 +88,10 @@ void view(int n, rt::Graphics& g) {
         // The pencil, large, with the code scratched along it.
         poly(g, {{120, 220}, {560, 150}, {600, 160}, {130, 250}}, pal::brassLight, pal::ink, 2);
         clueNote(g, 353, 260, "Scratched on the pencil", answers::kHammer);
+    } else if (n == 7) {
+        // The clock's back, opened: the batteries lie in its case.
+        disc(g, 353, 220, 124, pal::stone, pal::ink, 3);
+        disc(g, 353, 220, 106, 0x3B3B3B, pal::ink, 2);
     } else if (n == 6) {
         clueNote(g, 353, 140, "A note from the rice sack", answers::kClock);
     }
