@@ -18,14 +18,6 @@ namespace {
 class HollvarLevel : public classbased_test::LevelFixture<Player> {
   protected:
     void SetUp() override { start(hollvar::rules()); }
-    void set(std::initializer_list<const char*> flags) {
-        for (const char* f : flags) data().setFlag(f);
-    }
-    void show(const std::string& label) {
-        game().gotoAndStop(label);
-        d.frames(2);
-    }
-    int frameOf(const std::string& path) { return d.clip("gameMc." + path).currentFrame(); }
     // Drags an item onto a target and lets it go; the bar tells whether it was taken.
     void drop(int item, const std::string& onto) {
         d.drag(p.slotPath(item), "gameMc." + onto);

@@ -32,19 +32,6 @@ class Player : public classbased_test::Player {
         const std::string zoom = "zoom" + std::to_string(n);
         return n == 23 ? "attic." + zoom : zoom;
     }
-
-    // Turns a lock's wheels from their first value to `code`, one click a step.
-    void dialCode(const std::string& lock, const std::string& code) {
-        int w = 1;
-        for (char c : code) {
-            const int value = c == '0' ? 10 : c - '0';
-            for (int k = 1; k < value; ++k) d_.click("gameMc." + lock + ".L" + std::to_string(w));
-            ++w;
-        }
-        d_.advance(500);
-        settle();
-        snapshot(label() + "-" + lock + "-open");
-    }
 };
 
 }  // namespace hollvar_test

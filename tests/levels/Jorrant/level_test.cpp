@@ -17,11 +17,6 @@ namespace {
 class JorrantLevel : public classbased_test::LevelFixture<Player> {
   protected:
     void SetUp() override { start(jorrant::rules()); }
-    void show(const char* label) {
-        game().gotoAndStop(label);
-        d.frames(2);
-    }
-    int frameOf(const std::string& path) { return d.clip("gameMc." + path).currentFrame(); }
     bool shown(const std::string& path) { return d.get("gameMc." + path).visible(); }
     // Drops an item from the bar on a clip without waiting for anything.
     void drop(int item, const std::string& onto) {

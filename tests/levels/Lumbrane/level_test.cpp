@@ -20,15 +20,6 @@ namespace answers = lumbrane::answers;
 class LumbraneLevel : public classbased_test::LevelFixture<Player> {
   protected:
     void SetUp() override { start(lumbrane::rules()); }
-    void set(std::initializer_list<const char*> flags) {
-        for (const char* f : flags) data().setFlag(f);
-    }
-    void show(const char* label) {
-        game().gotoAndStop(label);
-        d.frames(2);
-    }
-    int frameOf(const std::string& path) { return d.clip("gameMc." + path).currentFrame(); }
-    size_t voices() { return d.audio().voices().size(); }
     void givePlanks() {
         for (int k = 1; k <= 4; ++k) give(17 + k, ("plank_taken" + std::to_string(k)).c_str());
     }

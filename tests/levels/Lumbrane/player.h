@@ -48,21 +48,8 @@ class Player : public classbased_test::Player {
         return "zoom" + std::to_string(n);
     }
 
-    // Turns a lock's wheels from their first value to `code`, one click a step.
-    void dialCode(const std::string& lock, const std::string& code) {
-        turn(lock, code);
-        d_.advance(500);
-        settle();
-        snapshot(label() + "-" + lock + "-open");
-    }
-    void turn(const std::string& lock, const std::string& code) {
-        int w = 1;
-        for (char c : code) {
-            const int value = c == '0' ? 10 : c - '0';
-            for (int k = 1; k < value; ++k) d_.click("gameMc." + lock + ".N" + std::to_string(w));
-            ++w;
-        }
-    }
+    // The locks' wheels are N1, N2, ...
+    std::string wheelName() const override { return "N"; }
 
     // Swaps two neighbouring tiles of the board: select one, click the other, let the board's
     // pause pass.

@@ -17,14 +17,6 @@ namespace {
 class RostavelLevel : public classbased_test::LevelFixture<Player> {
   protected:
     void SetUp() override { start(rostavel::rules()); }
-    void set(std::initializer_list<const char*> flags) {
-        for (const char* f : flags) data().setFlag(f);
-    }
-    void show(const std::string& label) {
-        game().gotoAndStop(label);
-        d.frames(2);
-    }
-    int frameOf(const std::string& path) { return d.clip("gameMc." + path).currentFrame(); }
     bool offered(const std::string& path) {
         return d.exists("gameMc." + path) && d.get("gameMc." + path).visible();
     }

@@ -14,7 +14,7 @@ class Player : public classbased_test::Player {
     // The ring's rooms in order; the hall (main3) opens from the house door's close-up.
     static int ringIndex(int room) { return room == 1 ? 0 : room == 2 ? 1 : room == 4 ? 2 : 3; }
 
-    void walkTo(int n) {
+    void walkTo(int n) override {
         const std::string want = "main" + std::to_string(n);
         static constexpr int kRing[4] = {1, 2, 4, 5};
         for (int guard = 0; guard < 6 && label() != want; ++guard) {
@@ -40,23 +40,9 @@ class Player : public classbased_test::Player {
         ASSERT_EQ(label(), want);
     }
 
-    // Opens close-up `zoom<n>` from its room, does `body`, and steps back to the room.
-    template <class F>
-    void visit(int room, int n, F body) {
-        walkTo(room);
-        const std::string zoom = "zoom" + std::to_string(n);
-        go(n == 6 ? "boat.zoom6" : zoom, zoom);
-        body();
-        if (label() == zoom) go("downbtn", "main" + std::to_string(room));
-    }
-
-    // Opens an item's view, does `body`, and closes it again.
-    template <class F>
-    void look(int item, const std::string& view, F body) {
-        const std::string back = label();
-        examine(item, view);
-        body();
-        go("closeBtn", back);
+    // zoom6 opens from the lake's boat.
+    std::string zoomSpot(int n) override {
+        return n == 6 ? "boat.zoom6" : "zoom" + std::to_string(n);
     }
 };
 

@@ -17,15 +17,6 @@ namespace {
 class WendrelLevel : public classbased_test::LevelFixture<Player> {
   protected:
     void SetUp() override { start(wendrel::rules()); }
-    void set(std::initializer_list<const char*> flags) {
-        for (const char* f : flags) data().setFlag(f);
-    }
-    void show(const char* label) {
-        game().gotoAndStop(label);
-        d.frames(2);
-    }
-    int frameOf(const std::string& path) { return d.clip("gameMc." + path).currentFrame(); }
-    size_t voices() { return d.audio().voices().size(); }
 };
 
 TEST_F(WendrelLevel, TablesNameOnlyDeclaredFlagsAndEveryItemHasAName) {

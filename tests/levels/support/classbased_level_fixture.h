@@ -2,6 +2,10 @@
 // The fixture of a class-based level's own tests.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
 #include "classbased/game_mc.h"
 #include "classbased/level_root.h"
 #include "fault_traces.h"
@@ -30,6 +34,16 @@ class LevelFixture : public ::testing::Test {
         ASSERT_TRUE(game().clickFunction(item, flag));
         d.advance(800);
     }
+    // Sets flags in the record, as if the steps that set them had been played.
+    void set(std::initializer_list<const char*> flags) {
+        for (const char* f : flags) data().setFlag(f);
+    }
+    void show(const std::string& label) {
+        game().gotoAndStop(label);
+        d.frames(2);
+    }
+    int frameOf(const std::string& path) { return d.clip("gameMc." + path).currentFrame(); }
+    size_t voices() { return d.audio().voices().size(); }
     rt::testing::Driver d;
     rt::DisplayObjectPtr keep;
     classbased::LevelRoot* root = nullptr;

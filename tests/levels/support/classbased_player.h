@@ -194,6 +194,28 @@ class Player {
         snapshot(label() + "-" + lock + "-open");
     }
 
+    // The name of a wheel lock's wheels, without their number.
+    virtual std::string wheelName() const { return "L"; }
+
+    // Turns a wheel lock's wheels from their first value to `code`, one click a step; '0' is
+    // the tenth value.
+    void turn(const std::string& lock, const std::string& code) {
+        int w = 1;
+        for (char c : code) {
+            const int value = c == '0' ? 10 : c - '0';
+            for (int k = 1; k < value; ++k)
+                d_.click("gameMc." + lock + "." + wheelName() + std::to_string(w));
+            ++w;
+        }
+    }
+    // The same, and lets the lock open.
+    void dialCode(const std::string& lock, const std::string& code) {
+        turn(lock, code);
+        d_.advance(500);
+        settle();
+        snapshot(label() + "-" + lock + "-open");
+    }
+
     // Types into a typed-answer lock and presses OK.
     void enter(const std::string& lock, const std::string& answer) {
         d_.click("gameMc." + lock + ".inputText");
