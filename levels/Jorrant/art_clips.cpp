@@ -88,6 +88,7 @@ void flower(int f, rt::Graphics& g) {
 
 void bagBox(int f, rt::Graphics& g) {
     box(g, 213, 190, 280, 140, 0x55585E, pal::ink, 3, 8);
+    if (f > 1) box(g, 227, 196, 252, 40, 0x1E2024, pal::ink, 2, 4);  // its dark inside
     double lift = 90 * t(f, 2, 25);
     box(g, 213, 150 - lift, 280, 44, 0x6A6E76, pal::ink, 3, 8);
     if (f == 1) {

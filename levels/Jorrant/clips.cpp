@@ -183,7 +183,7 @@ const Placed<WheelLock::Row> kLock{
             .totalFrames = 15,
             .inputOff = 2,
             .inputOn = 14,
-            .last = {.rewards = {reward(10, "doll_taken1", 353, 250)}, .consume = {8}},
+            .last = {.rewards = {reward(10, "doll_taken1", 353, 277)}, .consume = {8}},
             .clickHandler = "clickFun7",
             .art = art::dialBox}};
 
