@@ -12,9 +12,6 @@ namespace rostavel::art {
 // The kit's shapes, text, placed pictures and backdrops.
 using namespace artkit::draw;
 
-// Bold text centred on (x, y), y being the line's middle.
-void label(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color);
-
 // --- items: every picture centred on (0, 0), about 60 pixels across ---
 void item(int n, rt::Graphics& g);
 template <int N>

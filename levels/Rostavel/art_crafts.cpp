@@ -101,7 +101,7 @@ void paperHalves(int f, rt::Graphics& g) {
              pal::paper, pal::ink, 2);
     }
     if (f == 15) {
-        label(g, "The strongbox", cx, top + 40, 18, pal::ink);
+        middleText(g, "The strongbox", cx, top + 40, 18, pal::ink);
         codeBoxes(g, cx - 66, top + 80, answers::kWheels, pal::stoneDark, 44);
     } else {
         for (int k = 0; k < 4; ++k)
@@ -200,7 +200,7 @@ void wheel(int f, rt::Graphics& g) {
     box(g, -w / 2, -h / 2, w, h, pal::paper, pal::ink, 2, 8);
     line(g, {{-w / 2 + 4, -h / 2 + 12}, {w / 2 - 4, -h / 2 + 12}}, pal::stone, 1.5);
     line(g, {{-w / 2 + 4, h / 2 - 12}, {w / 2 - 4, h / 2 - 12}}, pal::stone, 1.5);
-    label(g, std::to_string(f), 0, 0, 34, pal::ink);
+    middleText(g, std::to_string(f), 0, 0, 34, pal::ink);
     // A notch under the drum: a click turns it on by one.
     poly(g, {{-8, h / 2 + 4}, {8, h / 2 + 4}, {0, h / 2 + 14}}, pal::brass, pal::ink, 1.5);
 }

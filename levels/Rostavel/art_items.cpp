@@ -8,10 +8,6 @@ namespace rostavel::art {
 
 namespace pal = artkit::palette;
 
-void label(rt::Graphics& g, const std::string& s, double x, double y, double size, uint32_t color) {
-    text(g, s, x, textTop(s, y, size), size, color, true, 1);
-}
-
 namespace {
 
 constexpr uint32_t kSteel = 0xC9D1D6, kSteelDark = 0x7D8A92, kRope = 0xC8A46A;

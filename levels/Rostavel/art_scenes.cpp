@@ -112,19 +112,19 @@ void titleScreen(rt::Graphics& g) {
 void helpScreen(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
     box(g, 110, 40, 580, 310, pal::paper, pal::ink, 2, 8);
-    label(g, "How to play", 400, 76, 30, pal::ink);
+    middleText(g, "How to play", 400, 76, 30, pal::ink);
     const char* lines[] = {"Click things in a place to look closer.",
                            "Click a glowing object to take it into the bar.",
                            "Drag an object from the bar onto where it fits.",
                            "Click a stick, book, paper, rod or bag in the bar to work on it.",
                            "The animals trade; the car key takes you home."};
-    for (int i = 0; i < 5; ++i) label(g, lines[i], 400, 130 + i * 42, 17, pal::ink);
+    for (int i = 0; i < 5; ++i) middleText(g, lines[i], 400, 130 + i * 42, 17, pal::ink);
 }
 
 void endScreen(rt::Graphics& g) {
     box(g, 0, 0, 800, 480, pal::tealDark);
-    label(g, "You drove away!", 400, 110, 48, pal::brassLight);
-    label(g, "Score", 400, 190, 24, pal::paper);
+    middleText(g, "You drove away!", 400, 110, 48, pal::brassLight);
+    middleText(g, "Score", 400, 190, 24, pal::paper);
 }
 
 void room(int n, rt::Graphics& g) {

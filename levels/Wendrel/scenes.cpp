@@ -75,17 +75,7 @@ void buildScenes(GameMc& game) {
     placeAll<TakenMirrorClip>(game, kRoomCopies);
 
     placeNumbered(game, zoom, 28, art::closeUp);
-    // The controller's own pick-ups, armed by their close-ups' scripts.
-    for (const auto& row : rules().closeUps)
-        for (const auto& p : row.pickUps) {
-            int item = p.item;
-            game.place({.name = p.instance,
-                        .from = row.frame,
-                        .to = row.frame,
-                        .x = places::midX,
-                        .y = 235,
-                        .make = [item] { return rt::make<RewardPicture>(item, 1.5); }});
-        }
+    placeControllerPickUps(game, {places::midX, 235});
     game.placeArt(cong, cong, drawn(art::endScreen));
 
     placeClips(game);
