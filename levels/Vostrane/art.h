@@ -24,6 +24,9 @@ inline constexpr uint32_t kKeyLock = 0x2E8B57;
 inline constexpr uint32_t kPassword = 0x34495E;
 // The panel's buttons c1 .. c5 (index 0 unused).
 inline constexpr uint32_t kButton[6] = {0, 0xD63031, 0x0984E3, 0x00B894, 0xFDCB6E, 0x8E44AD};
+// Where c1 .. c5 stand across the panel, out of their order (the wood piece tells it); the room's
+// panel shows them in the same places.
+inline constexpr double kButtonX[6] = {0, -80, 80, -160, 160, 0};
 const char* buttonColourName(int n);
 // The bush of room 4, the same in the room and in its close-up: its base centred on (cx, base),
 // `w` wide and `h` tall.
@@ -42,6 +45,8 @@ void endScreen(rt::Graphics& g);
 
 // --- the six pages, the exit scene, close-ups and item views ---
 void page(rt::Graphics& g, int n);
+// What stands under hotspot btnN and changes once opened or cut, drawn over its page.
+void roomThing(rt::Graphics& g, int n, bool changed);
 void exitScene(rt::Graphics& g);
 void closeUp(rt::Graphics& g, int n);
 void view(rt::Graphics& g, int n);

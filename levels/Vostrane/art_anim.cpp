@@ -78,11 +78,15 @@ void leaf(rt::Graphics& g, int frame) {
 
 void bush(rt::Graphics& g, int frame) {
     double cut = phase(frame, 1, 19);
-    if (cut > 0.5) clueCard(g, "For the green safe:", answers::kKeyLock, kKeyLock);
+    if (cut > 0.5) {  // the card was hidden on a stake in the bush
+        box(g, -6, 60, 12, 70, pal::woodDark, pal::ink, 2);
+        clueCard(g, "For the green safe:", answers::kKeyLock, kKeyLock);
+    }
     // the bush of the room, cut down to its stump
     bushShape(g, 0, 130, 380, 270 * (1 - cut));
-    if (cut >= 1) box(g, -12, 110, 24, 20, pal::woodDark, pal::ink, 2);
     if (frame == 1) text(g, "too thick to pass by hand", 0, -150, 16, pal::white, true, 1);
+    // The close-up's title follows the bush (the clip stands at the stage's 400, 200).
+    text(g, cut < 1 ? "A thick bush" : "A cut bush", 0, 14 - 200, 22, pal::white, true, 1);
 }
 
 void box7(rt::Graphics& g, int frame) {

@@ -48,7 +48,8 @@ void plantShape(rt::Graphics& g, double cx, double base, double s, double part) 
     // Seven long leaves fanned from the pot's middle; parted, they bend away from the middle.
     for (int i = 0; i < 7; ++i) {
         const double a = (-1.2 + 0.4 * i) * (1 + 0.9 * part);
-        const double len = (150 - 20 * std::abs(i - 3)) * s, w = 26 * s;
+        // cut, the leaves are left as short stubs
+        const double len = (150 - 20 * std::abs(i - 3)) * s * (1 - 0.7 * part), w = 26 * s;
         const rt::Point dir{std::sin(a), -std::cos(a)}, perp{std::cos(a), std::sin(a)};
         std::vector<rt::Point> pts;
         for (int k = 0; k <= 8; ++k) {
@@ -73,10 +74,10 @@ void plantShape(rt::Graphics& g, double cx, double base, double s, double part) 
 
 void chestShape(rt::Graphics& g, double x, double y, double w, double h, double open) {
     const double lidH = std::max(h * 0.28, 8.0);
-    if (open > 0) {  // the lid tips back behind the chest as it rises
-        const double rise = lidH * 1.6 * open;
-        ellipse(g, x + w / 2, y - rise, w / 2, lidH * (1 - 0.5 * open), pal::woodLight,
-                pal::woodDark, 4);
+    if (open > 0) {  // the lid swings up on its back hinge and stands behind the chest
+        const double up = lidH * 2.4 * open;
+        poly(g, {{x, y}, {x + w, y}, {x + w - 6, y - up}, {x + 6, y - up}}, pal::woodLight,
+             pal::woodDark, 4);
         ellipse(g, x + w / 2, y, w / 2 - 8, lidH * 0.5, 0x1E1A16);
     } else {
         ellipse(g, x + w / 2, y, w / 2, lidH, pal::woodLight, pal::woodDark, 4);

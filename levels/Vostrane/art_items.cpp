@@ -106,8 +106,9 @@ void door(rt::Graphics& g) {
     box(g, -80, -128, 160, 110, pal::wood);
     box(g, -80, 0, 160, 120, pal::wood);
     disc(g, 70, -10, 10, pal::brass, pal::ink, 2);
-    box(g, 62, 8, 16, 22, pal::ink, 0, 0, 4);
-    text(g, "keyhole", 70, 34, 14, pal::paper, false, 1);
+    box(g, 56, 2, 28, 40, pal::brass, pal::ink, 2, 4);  // the lock plate and its keyhole
+    disc(g, 70, 14, 5, pal::ink);
+    box(g, 67, 16, 6, 16, pal::ink);
 }
 
 }  // namespace vostrane::art

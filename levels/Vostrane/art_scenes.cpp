@@ -17,10 +17,16 @@ constexpr uint32_t kDark = 0x1E1A16;
 
 // A safe standing on the floor: a steel body, its door in the lock's colour, four code windows,
 // a dial and a handle, on short feet.
-void safeFront(rt::Graphics& g, const rt::Rect& r, uint32_t color) {
+void safeFront(rt::Graphics& g, const rt::Rect& r, uint32_t color, bool open = false) {
     const double x = r.x + 20, y = r.y + 20, w = r.width - 40, h = r.height - 40;
     for (double fx : {x + 10, x + w - 30}) box(g, fx, y + h, 20, 10, pal::black);
     box(g, x, y, w, h, pal::stoneDark, pal::ink, 3, 8);
+    if (open) {  // its door swung wide on the left hinge, the inside dark
+        box(g, x + 12, y + 12, w - 24, h - 24, kDark, 0, 0, 4);
+        poly(g, {{x + 12, y + 12}, {x - 14, y + 2}, {x - 14, y + h - 2}, {x + 12, y + h - 12}},
+             color, pal::ink, 2);
+        return;
+    }
     box(g, x + 12, y + 12, w - 24, h - 24, color, pal::ink, 2, 6);
     for (int i = 0; i < 4; ++i)
         box(g, x + w / 2 - 52 + 26.0 * i, y + 30, 20, 28, pal::paper, pal::ink, 1.5, 3);
@@ -45,18 +51,18 @@ void buttonPanelFront(rt::Graphics& g, const rt::Rect& r) {
     box(g, r.x + 20, r.y + 30, r.width - 40, r.height - 60, pal::stoneDark, pal::ink, 3, 10);
     box(g, r.x + 30, r.y + 40, r.width - 60, r.height - 80, pal::stone, 0, 0, 6, 0.4);
     for (int n = 1; n <= 5; ++n)
-        disc(g, r.x + 20 + 35.0 * n, r.y + 85, 13, kButton[n], pal::ink, 2);
+        disc(g, r.x + r.width / 2 + kButtonX[n] * 0.45, r.y + 85, 13, kButton[n], pal::ink, 2);
     for (double sx : {r.x + 30, r.x + r.width - 30}) disc(g, sx, r.y + 40, 4, pal::stone, pal::ink);
 }
 
-// A poster on the wall: a heading and a picture of the lake.
+// A poster on the wall, as its close-up shows it: the heading and two boxes for the digits.
 void poster(rt::Graphics& g, const rt::Rect& r) {
     const double x = r.x + 20, y = r.y + 15, w = r.width - 40, h = r.height - 30;
     box(g, x, y, w, h, 0xF6E7B0, pal::ink, 2);
-    box(g, x + 10, y + 10, w - 20, 18, kPassword);
-    box(g, x + 14, y + 38, w - 28, h - 52, pal::sky);
-    poly(g, {{x + 14, y + h - 14}, {x + 50, y + 60}, {x + 90, y + h - 14}}, pal::leafDark);
-    poly(g, {{x + 60, y + h - 14}, {x + 100, y + 74}, {x + w - 14, y + h - 14}}, pal::leaf);
+    box(g, x + 14, y + 12, w - 28, 14, kPassword, 0, 0, 3);
+    for (int k = 0; k < 2; ++k)
+        box(g, x + w / 2 - 34 + 38.0 * k, y + 44, 30, 36, pal::paper, kPassword, 2, 4);
+    disc(g, x + w / 2 - 19, y + 62, 5, pal::ink);
     for (double px : {x + 6, x + w - 6}) disc(g, px, y + 6, 4, pal::red);
 }
 
@@ -115,15 +121,12 @@ void drawPage1(rt::Graphics& g) {
     room(g, 0xC9B79C, 0x8F7B5E, pal::woodLight);
     auto& h = places::hotspot;
     note(g, h[1]);
-    safeFront(g, h[2], kScissorLock);
-    plantShape(g, h[3].x + h[3].width / 2, h[3].y + h[3].height - 10, 0.95, 0);
 }
 
 void drawPage2(rt::Graphics& g) {
     room(g, 0xA9C4B5, 0x6C8A7A, pal::wood);
     auto& h = places::hotspot;
     buttonPanelFront(g, h[4]);
-    safeFront(g, h[5], kMagnetLock);
 }
 
 void drawPage3(rt::Graphics& g) {
@@ -134,20 +137,13 @@ void drawPage3(rt::Graphics& g) {
     passwordBox(g, h[8]);
 }
 
+// Rooms 4 and 5 hold only things that change: roomThing draws them.
 void drawPage4(rt::Graphics& g) {
     room(g, 0xB5A9C9, 0x776C8E, pal::wood);
-    auto& h = places::hotspot;
-    safeFront(g, h[9], kBladeLock);
-    bushShape(g, h[10].x + h[10].width / 2, h[10].y + h[10].height - 10, h[10].width - 20,
-              h[10].height - 30);
-    safeFront(g, h[11], kKeyLock);
 }
 
 void drawPage5(rt::Graphics& g) {
     room(g, 0xC9BFA0, 0x8E8460, pal::woodLight);
-    auto& h = places::hotspot;
-    chestShape(g, h[12].x + 20, h[12].y + 60, h[12].width - 40, h[12].height - 70, 0);
-    safeFront(g, h[13], kBaitLock);
 }
 
 void drawPage6(rt::Graphics& g) {
@@ -173,7 +169,7 @@ const char* kCloseUpTitle[16] = {"",
                                  "The clock",
                                  "The password box",
                                  "The purple safe",
-                                 "A thick bush",
+                                 "",  // the bush draws its own, thick or cut
                                  "The green safe",
                                  "",  // the chest draws its own, locked or open
                                  "The orange safe",
@@ -181,6 +177,46 @@ const char* kCloseUpTitle[16] = {"",
                                  "The garden door"};
 
 }  // namespace
+
+void roomThing(rt::Graphics& g, int n, bool changed) {
+    const rt::Rect& r = places::hotspot[n];
+    switch (n) {
+        case 2:
+            safeFront(g, r, kScissorLock, changed);
+            break;
+        case 3:
+            plantShape(g, r.x + r.width / 2, r.y + r.height - 10, 0.95, changed ? 1 : 0);
+            break;
+        case 5:
+            safeFront(g, r, kMagnetLock, changed);
+            break;
+        case 9:
+            safeFront(g, r, kBladeLock, changed);
+            break;
+        case 10: {
+            const double cx = r.x + r.width / 2, base = r.y + r.height - 10;
+            if (changed) {  // the stump of the bush and the card on its stake
+                box(g, cx - 40, base - 12, 80, 12, pal::woodDark, pal::ink, 2, 3);
+                box(g, cx - 4, base - 70, 8, 60, pal::woodDark, pal::ink, 1.5);
+                box(g, cx - 40, base - 120, 80, 52, pal::paper, kKeyLock, 3, 4);
+            } else {
+                bushShape(g, cx, base, r.width - 20, r.height - 30);
+            }
+            break;
+        }
+        case 11:
+            safeFront(g, r, kKeyLock, changed);
+            break;
+        case 12:
+            chestShape(g, r.x + 20, r.y + 60, r.width - 40, r.height - 70, changed ? 1 : 0);
+            break;
+        case 13:
+            safeFront(g, r, kBaitLock, changed);
+            break;
+        default:
+            break;
+    }
+}
 
 void page(rt::Graphics& g, int n) {
     switch (n) {
@@ -214,16 +250,27 @@ void exitScene(rt::Graphics& g) {
 }
 
 void closeUp(rt::Graphics& g, int n) {
-    uint32_t wall = n == 14 ? 0x5DA9D6 : n == 15 || n == 10 || n == 3 ? 0x7FB069 : 0xC9B79C;
-    // Indoors the thing stands on the room's floor; by the pond, on the grass.
+    uint32_t wall = n == 14 ? 0x5DA9D6 : n == 10 || n == 3 ? 0x7FB069 : 0xC9B79C;
+    // Indoors a thing stands on the room's floor, by the pond on the grass, which is seen from
+    // above at the pond; what hangs on a wall has no floor below it.
     const bool outdoors = n == 14 || n == 15;
+    const bool onWall = n == 1 || n == 4 || n == 6 || n == 7;
     artkit::draw::closeUpBackdrop(g, {.wall = wall,
                                       .wallEdge = 0x3B3024,
-                                      .floorY = 310,
+                                      .floorY = onWall    ? 0.0
+                                                : n == 14 ? 90.0
+                                                          : 310.0,
                                       .floorTop = outdoors ? pal::leaf : pal::wood,
                                       .floorBottom = outdoors ? pal::leafDark : pal::woodDark,
                                       .rim = 6});
     text(g, kCloseUpTitle[n], 400, 14, 22, pal::white, true, 1);
+    if (n == 14) {  // the pond's stone rim and its reeds, as in the garden
+        ellipse(g, 400, 240, 240, 112, pal::stone, pal::stoneDark, 4);
+        for (int k = 0; k < 6; ++k) {
+            const double rx = 150 + 12.0 * k;
+            line(g, {{rx, 260}, {rx + 6, 120 - 12.0 * (k % 2)}}, pal::leafDark, 5);
+        }
+    }
     if (n == 1) {
         box(g, 230, 80, 340, 230, pal::paper, pal::ink, 3, 6);
         text(g, "For the red safe:", 400, 100, 24, kScissorLock, true, 1);
@@ -234,7 +281,15 @@ void closeUp(rt::Graphics& g, int n) {
         text(g, "first digit", 400, 136, 20, pal::ink, false, 1);
         codeBoxes(g, 344, 176, codePart(answers::kPassword, 0, 1), kPassword, 48, pal::ink);
     } else if (n == 7) {
-        disc(g, 400, 200, 130, pal::white, pal::ink, 6);
+        disc(g, 400, 200, 146, pal::woodDark, pal::ink, 4);
+        disc(g, 400, 200, 130, pal::white, pal::ink, 3);
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * M_PI / 6;
+            line(g,
+                 {{400 + 112 * std::sin(a), 200 - 112 * std::cos(a)},
+                  {400 + 124 * std::sin(a), 200 - 124 * std::cos(a)}},
+                 pal::ink, k % 3 ? 2 : 5);
+        }
         text(g, "PASSWORD", 400, 104, 20, kPassword, true, 1);
         text(g, "second digit", 400, 132, 18, pal::ink, false, 1);
         codeBoxes(g, 344, 170, codePart(answers::kPassword, 1, 1), kPassword, 48, pal::ink);

@@ -133,8 +133,11 @@ const Placed<OrderedButtonPanelRow> kPanel{
         .solved = "clue2_apply",
         .finalFrame = 14,
         .reward = reward("book", art::book, 0, 10, 1.8, {"wood"}),
-        // c1 .. c5 stand out of their order: the wood piece tells it.
-        .places = {{-80, -20}, {80, -20}, {-160, -20}, {160, -20}, {0, -20}},
+        .places = {{art::kButtonX[1], -20},
+                   {art::kButtonX[2], -20},
+                   {art::kButtonX[3], -20},
+                   {art::kButtonX[4], -20},
+                   {art::kButtonX[5], -20}},
         .button = art::panelButton,
         .draw = [](rt::Graphics& g, int f) { art::buttonPanel(g, f, 14); },
     }};

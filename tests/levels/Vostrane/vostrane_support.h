@@ -50,6 +50,11 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
         EXPECT_TRUE(level_test::showsAnswer(*d.loader()->content(), code))
             << label() << " does not show " << code;
     };
+    // A close-up's title, as drawn (drawn text is read without its spaces).
+    auto titled = [&](const std::string& title) {
+        EXPECT_NE(level_test::drawnLine(*d.loader()->content()).find(title), std::string::npos)
+            << label() << " is not titled " << title;
+    };
     const std::string password = vostrane::answers::kPassword;
     at("page1");
     look("room");
@@ -125,9 +130,11 @@ inline void playThrough(rt::testing::Driver& d, const std::function<std::string(
     d.click("down");
     d.click("btn10");
     look("bush");
+    titled("Athickbush");
     d.drag("board.blade", "bush");
     d.advance(800);
     look("cut");
+    titled("Acutbush");
     clue(vostrane::answers::kKeyLock);
     d.click("down");
     d.click("btn11");
