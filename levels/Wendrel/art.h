@@ -44,12 +44,13 @@ void funnel(int f, rt::Graphics& g);       // funnelMc, 350 frames
 void lamp(int f, rt::Graphics& g);         // v1 .. v4, 20 frames
 void machineSpot(int k, rt::Graphics& g);  // the four puzzle hatches
 void ballInMachine(rt::Graphics& g);
-void buttonBox(int f, rt::Graphics& g);  // bmc, 17 frames
-void boxSocket(int f, rt::Graphics& g);  // b1, b2, 15 frames
-void door(int f, rt::Graphics& g);       // doorMc, 35 frames
-void doorArrow(rt::Graphics& g);         // main3 through the open door
-void spButtonSocket(rt::Graphics& g);    // where the special button goes
-void spButton(rt::Graphics& g);          // the special button in it
+void buttonBox(int f, rt::Graphics& g);              // bmc, 17 frames
+void boxSocket(int f, rt::Graphics& g);              // b1, b2, 15 frames
+void door(int f, rt::Graphics& g);                   // doorMc, 35 frames
+void doorArrow(rt::Graphics& g);                     // main3 through the open door
+void spButtonSocket(rt::Graphics& g, rt::Point at);  // where the special button goes
+void spButton(rt::Graphics& g, rt::Point at);        // the special button in it
+void spButton(rt::Graphics& g);                      // ... at its place on the stamp board
 
 // --- puzzles ---
 void tiles(int f, rt::Graphics& g);       // pmc, 2 frames

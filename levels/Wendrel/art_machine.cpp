@@ -113,9 +113,10 @@ void buttonBox(int f, rt::Graphics& g) {
         label(g, "Two buttons open the box", 353, 20, 16);
         return;
     }
+    label(g, "Box", 353, 20, 16);
     box(g, 246, 156, 214, 148, pal::ink);
     // The lid swings up and away.
-    box(g, 230, 140 - open * 110, 246, 30, pal::teal, pal::ink, 3, 8);
+    box(g, 230, 140 - open * 100, 246, 30, pal::teal, pal::ink, 3, 8);
 }
 
 void boxSocket(int f, rt::Graphics& g) {
@@ -152,14 +153,23 @@ void doorArrow(rt::Graphics& g) {
          pal::brassLight, pal::ink, 3);
 }
 
-void spButtonSocket(rt::Graphics& g) {
-    disc(g, 66, 52, 28, pal::ink);
-    disc(g, 66, 52, 24, pal::stoneDark);
+void spButtonSocket(rt::Graphics& g, rt::Point at) {
+    disc(g, at.x, at.y, 28, pal::ink);
+    disc(g, at.x, at.y, 24, pal::stoneDark);
+}
+
+void spButton(rt::Graphics& g, rt::Point at) {
+    disc(g, at.x, at.y, 20, pal::brassLight, pal::ink, 2);
+    std::vector<rt::Point> star;
+    for (int i = 0; i < 10; ++i) {
+        double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 5 : 12;
+        star.push_back({at.x + r * std::cos(a), at.y + r * std::sin(a)});
+    }
+    poly(g, star, pal::brass, pal::ink, 1);
 }
 
 void spButton(rt::Graphics& g) {
-    disc(g, 66, 52, 20, pal::brassLight, pal::ink, 2);
-    text(g, "*", 66, 56, 26, pal::brass);
+    spButton(g, places::kSpButtonAt);
 }
 
 }  // namespace wendrel::art

@@ -85,6 +85,10 @@ void stampBoard(int f, rt::Graphics& g) {
     }
     box(g, 20, 40, 100, 310, pal::wood, pal::ink, 2, 10);
     label(g, f == 2 ? "Stamp every outline with its own size" : "All stamped!", 400, 20, 16);
+    // The special button, in from frame 2 on, at the board's top-right.
+    const rt::Point b = places::kSpButtonAt;
+    spButtonSocket(g, b);
+    spButton(g, b);
 }
 
 void stampS(rt::Graphics& g) {
@@ -206,7 +210,7 @@ void redInPanel(rt::Graphics& g) {
 void panel6(int f, rt::Graphics& g) {
     panelBack(g, 120, 60, 466, 280);
     hatch(g, 253, 150, 200, 130, phase(f, 2, 24));
-    if (f == 1) label(g, "Six buttons", 353, 20, 16);
+    label(g, f == 1 ? "Six buttons" : "Panel", 353, 20, 16);
 }
 
 void button6(int f, rt::Graphics& g) {
@@ -217,7 +221,7 @@ void button6(int f, rt::Graphics& g) {
 void panel24(int f, rt::Graphics& g) {
     panelBack(g, 183, 70, 340, 240);
     hatch(g, 253, 150, 200, 130, phase(f, 2, 19));
-    if (f == 1) label(g, "Twenty-four buttons", 353, 20, 16);
+    label(g, f == 1 ? "Twenty-four buttons" : "Panel", 353, 20, 16);
 }
 
 void button24(int f, rt::Graphics& g) {
@@ -232,6 +236,7 @@ void memoryBoard(int f, rt::Graphics& g) {
         label(g, "Find the five pairs", 353, 20, 16);
         return;
     }
+    label(g, "Cards", 353, 20, 16);
     hatch(g, 253, 130, 200, 140, phase(f, 2, 29));
 }
 

@@ -16,12 +16,18 @@ constexpr uint32_t kWall[3] = {0x6C7A89, 0x5B6E5D, 0x7D6A8A};
 constexpr uint32_t kWallDark[3] = {0x4E5A66, 0x425243, 0x5C4D66};
 
 // What stands at a room's spot, drawn into `r`; the close-ups draw the same thing bigger.
-void furniture(rt::Graphics& g, const std::string& what, const rt::Rect& r) {
+void furniture(rt::Graphics& g, int zoom, const std::string& what, const rt::Rect& r) {
     const double x = r.x, y = r.y, w = r.width, h = r.height;
     const rt::Point c = r.center();
-    if (what == "Drawer" || what == "Chest" || what == "Crate") {
-        uint32_t wood = what == "Crate" ? pal::woodLight : pal::wood;
-        box(g, x, y, w, h, wood, pal::ink, 2, 4);
+    if (what == "Crate") {  // an open slatted crate
+        box(g, x, y + h * 0.15, w, h * 0.85, pal::woodLight, pal::ink, 2, 2);
+        box(g, x + w * 0.04, y + h * 0.15, w * 0.92, h * 0.14, pal::woodDark, pal::ink, 1.5);
+        for (int i = 1; i < 3; ++i)
+            line(g, {{x, y + h * (0.29 + i * 0.24)}, {x + w, y + h * (0.29 + i * 0.24)}}, pal::wood,
+                 2);
+        line(g, {{x + w * 0.04, y + h}, {x + w * 0.96, y + h * 0.29}}, pal::wood, 3);
+    } else if (what == "Drawer" || what == "Chest") {
+        box(g, x, y, w, h, pal::wood, pal::ink, 2, 4);
         box(g, x + w * 0.1, y + h * 0.2, w * 0.8, h * 0.6, pal::woodDark, pal::ink, 1.5, 3);
         disc(g, c.x, y + h * 0.3, h * 0.07, pal::brass, pal::ink, 1);
     } else if (what == "Shelf" || what == "Table") {
@@ -39,7 +45,11 @@ void furniture(rt::Graphics& g, const std::string& what, const rt::Rect& r) {
         disc(g, c.x, c.y, std::min(w, h) * 0.45, pal::paper, pal::ink, 3);
         line(g, {{c.x, c.y}, {c.x, c.y - h * 0.3}}, pal::ink, 3);
         line(g, {{c.x, c.y}, {c.x + w * 0.22, c.y}}, pal::ink, 3);
-    } else if (what == "Basket" || what == "Stool") {
+    } else if (what == "Stool") {  // a round seat on three legs
+        for (double u : {0.2, 0.5, 0.8})
+            line(g, {{x + w * 0.5, y + h * 0.68}, {x + w * u, y + h}}, pal::wood, 4);
+        artkit::draw::ellipse(g, c.x, y + h * 0.66, w * 0.4, h * 0.09, pal::wood, pal::ink, 2);
+    } else if (what == "Basket") {
         box(g, x + w * 0.1, y + h * 0.35, w * 0.8, h * 0.55, pal::brass, pal::ink, 2, 8);
         for (int i = 1; i < 4; ++i)
             line(g,
@@ -56,6 +66,13 @@ void furniture(rt::Graphics& g, const std::string& what, const rt::Rect& r) {
             line(g,
                  {{x + w * (0.2 + i * 0.3), y + h * 0.24}, {x + w * (0.2 + i * 0.3), y + h * 0.45}},
                  pal::stone, 3);
+        // The middle hook reaches down to where the key hangs, curled up at its end.
+        line(g,
+             {{c.x, y + h * 0.45},
+              {c.x, y + h * 0.56},
+              {c.x - w * 0.03, y + h * 0.59},
+              {c.x - w * 0.06, y + h * 0.55}},
+             pal::stone, 3);
     } else if (what == "Cards") {
         box(g, x, y + h * 0.45, w, h * 0.15, pal::woodLight, pal::ink, 2);
         for (int i = 0; i < 5; ++i)
@@ -82,12 +99,16 @@ void furniture(rt::Graphics& g, const std::string& what, const rt::Rect& r) {
     } else if (what == "Rug") {
         artkit::draw::ellipse(g, c.x, c.y, w / 2, h / 2.6, pal::red, pal::ink, 2);
         artkit::draw::ellipse(g, c.x, c.y, w / 3, h / 4.5, pal::brassLight);
-    } else if (what == "Panel") {
+    } else if (what == "Panel" && zoom == 24) {  // four rows of six square buttons
         box(g, x, y, w, h, pal::stoneDark, pal::ink, 2, 6);
-        for (int r = 0; r < 2; ++r)
-            for (int k = 0; k < 3; ++k)
-                disc(g, x + w * (0.25 + k * 0.25), y + h * (0.35 + r * 0.3), std::min(w, h) * 0.07,
-                     pal::stone, pal::ink, 1);
+        const double s = std::min(w / 6.5, h / 4.5) * 0.8;
+        for (int k = 0; k < 24; ++k)
+            box(g, c.x + (k % 6 - 2.5) * s * 1.25 - s / 2, c.y + (k / 6 - 1.5) * s * 1.25 - s / 2,
+                s, s, pal::stone, pal::ink, 1, 2);
+    } else if (what == "Panel") {  // a row of six round buttons
+        box(g, x, y, w, h, pal::stoneDark, pal::ink, 2, 6);
+        for (int k = 0; k < 6; ++k)
+            disc(g, c.x + (k - 2.5) * w * 0.14, y + h * 0.6, w * 0.055, pal::stone, pal::ink, 1);
     } else if (what == "Cabinet") {
         box(g, x, y, w, h, pal::wood, pal::ink, 2, 4);
         line(g, {{c.x, y}, {c.x, y + h}}, pal::ink, 2);
@@ -164,7 +185,7 @@ void room(int n, rt::Graphics& g) {
     const char* names[3] = {"Workshop", "Machine hall", "Back room"};
     label(g, names[i], 353, 20, 16);
     for (const auto& s : places::kSpots)
-        if (s.room == n) furniture(g, s.caption, s.area);
+        if (s.room == n) furniture(g, s.zoom, s.caption, s.area);
     if (n == 2) {
         // Where the door stands, its frame (the door itself is a clip).
         const rt::Rect& d = places::kRoomDoor;
@@ -175,13 +196,15 @@ void room(int n, rt::Graphics& g) {
 void closeUp(int n, rt::Graphics& g) {
     closeUpBackdrop(g, n == 1 || n == 17 || n == 22 || n == 26 || n == 28 ? 0x4A5560 : 0x6C7A89,
                     pal::woodDark);
-    if (n == 20) return clue6(g);
-    if (n == 23) return clue24(g);
     const places::Spot* s = places::spotOf(n);
+    if (n == 20 || n == 23) {
+        n == 20 ? clue6(g) : clue24(g);
+        return label(g, s->caption, 353, 24, 18);
+    }
     if (!s) return;
     // The clips of the puzzle close-ups draw themselves.
     if (n == 1 || n == 16 || n == 19 || n == 21 || n == 24 || n == 27) return;
-    furniture(g, s->caption, {173, 120, 360, 200});
+    furniture(g, n, s->caption, {173, 120, 360, 200});
     label(g, s->caption, 353, 24, 18);
 }
 

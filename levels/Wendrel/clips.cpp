@@ -144,14 +144,9 @@ const StagedClip::Row kDoorRow{
     .art = art::door,
 };
 
-// The special button's socket beside the stamp puzzle: the button shows once it is in.
-const Placed<StateMirrorClip::Row> kSpButtonSlot{.frame = frames::zoom(22),
-                                                 .x = 560,
-                                                 .y = 340,
-                                                 .row = {.when = {"spbutton_hitted"},
-                                                         .hidesOb = true,
-                                                         .art = art::spButton,
-                                                         .under = art::spButtonSocket}};
+// The special button's state: once it is in, it shows where the stamp board seats it.
+const Placed<StateMirrorClip::Row> kSpButtonSlot{
+    .frame = frames::zoom(22), .row = {.when = {"spbutton_hitted"}, .art = art::spButton}};
 
 const Placed<StagedClip::Row> kDoor{.name = "doorMc", .frame = frames::zoom(19), .row = kDoorRow};
 constexpr double kDoorScale = places::kRoomDoor.width / places::kDoor.width;

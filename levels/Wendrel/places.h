@@ -70,6 +70,8 @@ inline constexpr rt::Rect kPieceHole{398, 228, 90, 90};  // cell M9 of the solve
 
 // The stamp puzzle in zoom22.
 inline constexpr rt::Point kPark{-489.2, -56.6};
+// Where the special button sits once it is in: the stamp board's top-right corner.
+inline constexpr rt::Point kSpButtonAt{655, 100};
 
 // The panels.
 inline constexpr rt::Rect kRedSockets{250, 300, 206, 56};

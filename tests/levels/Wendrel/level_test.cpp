@@ -7,6 +7,7 @@
 #include "classbased/ring_dial.h"
 #include "classbased/stamp_puzzle.h"
 #include "classbased_level_fixture.h"
+#include "clue_check.h"
 #include "player.h"
 #include "rt/store.h"
 #include "rules.h"
@@ -225,6 +226,22 @@ TEST_F(WendrelLevel, TheCluePanelsWaitForTheirClues) {
     show("zoom27");
     for (int k = 0; k < 6; ++k) p.press("panel6.N" + std::to_string(k + 1), six[k]);
     EXPECT_TRUE(data().flag("puzzlesolved7"));
+}
+
+// A close-up keeps a title that tells what it shows: the clue posters name themselves, and a
+// solved puzzle drops its instruction for the name of the thing.
+TEST_F(WendrelLevel, CloseUpsKeepATitleThatStillHolds) {
+    const std::pair<const char*, const char*> kTitles[] = {{"zoom23", "Poster"},
+                                                           {"zoom20", "Note"}};
+    for (auto [label, title] : kTitles) {
+        show(label);
+        EXPECT_TRUE(level_test::inOrder(level_test::drawnText(d.get("gameMc")), {title})) << label;
+    }
+    set({"puzzlesolved1"});
+    show("zoom21");
+    std::string drawn = level_test::drawnLine(d.get("gameMc"));
+    EXPECT_EQ(drawn.find("Findthefivepairs"), std::string::npos) << drawn;  // spaces dropped
+    EXPECT_NE(drawn.find("Cards"), std::string::npos) << drawn;
 }
 
 TEST_F(WendrelLevel, ScenesShownAgainRebuildFromTheirFlags) {
