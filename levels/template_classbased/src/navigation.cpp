@@ -4,6 +4,7 @@
 
 #include "classbased/game_mc.h"
 #include "classbased/level_root.h"
+#include "classbased/role_clip.h"
 #include "rt/runtime.h"
 #include "rt/stage.h"
 #include "rt/trace.h"
@@ -99,6 +100,7 @@ void GameMc::armControllerPickUps(const CloseUpRow& row) {
             continue;
         }
         pt->setHandCursor(true);
+        if (auto* clip = dynamic_cast<rt::Clip*>(pt)) padForPress(*clip);
         rt::Ref<rt::DisplayObject> ref(
             std::static_pointer_cast<rt::DisplayObject>(pt->shared_from_this()));
         pt->addEventListener(rt::ev::click, p.handler, [this, &p, ref](rt::Event&) {

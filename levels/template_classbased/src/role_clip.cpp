@@ -178,14 +178,11 @@ void RoleClip::showParts(const std::vector<PartPicture>& parts) {
 }
 
 namespace {
-// A see-through pad around a picture: thin drawings (a coil, a fork) take a click anywhere on
-// or near them, not only on their strokes.
-rt::Graphics hitPad(const rt::Graphics& picture) {
+rt::Graphics pressPad(const rt::Rect& drawn) {
     constexpr double kMargin = 10, kMinSide = 64;
-    rt::Rect b = picture.bounds();
-    double w = std::max(b.width + 2 * kMargin, kMinSide);
-    double h = std::max(b.height + 2 * kMargin, kMinSide);
-    rt::Point c = b.empty() ? rt::Point{0, 0} : b.center();
+    double w = std::max(drawn.width + 2 * kMargin, kMinSide);
+    double h = std::max(drawn.height + 2 * kMargin, kMinSide);
+    rt::Point c = drawn.empty() ? rt::Point{0, 0} : drawn.center();
     rt::Graphics pad;
     pad.lineStyle();
     pad.beginFill(0xFFFFFF, 0);
@@ -195,6 +192,13 @@ rt::Graphics hitPad(const rt::Graphics& picture) {
 }
 }  // namespace
 
+void padForPress(rt::Clip& item) {
+    if (item.getChildByName(kPressPad)) return;
+    auto pad = rt::make<rt::Shape>(pressPad(item.getBounds(&item)));
+    pad->setName(kPressPad);
+    item.addChildAt(pad, 0);
+}
+
 RewardPicture::RewardPicture(int item, double scale) {
     setScale(scale);
     setMouseChildren(false);
@@ -203,7 +207,7 @@ RewardPicture::RewardPicture(int item, double scale) {
         GameMc* g = gameOf(*this);
         if (!g) return;
         graphics() = *g->pictures()->picture(item);
-        addChildAt(rt::make<rt::Shape>(hitPad(graphics())), 0);
+        padForPress(*this);
     });
 }
 

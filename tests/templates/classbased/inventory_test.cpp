@@ -187,5 +187,39 @@ TEST_F(Inventory, AReleaseNamesOnlyTheSlotStillUnderThePointer) {
     EXPECT_EQ(text->text(), "") << "hidden by its use, the slot is no longer under the pointer";
 }
 
+// Every item takes a press anywhere in its drawn box and a little around it, not only on its
+// painted pixels: a reward picture, a pick-up the controller arms, and a held item on its tile.
+// The pictures are 50-pixel squares; each press lands just past their paint.
+TEST_F(Inventory, ItemsTakeAPressJustPastTheirPaint) {
+    struct Case {
+        const char* room;
+        const char* closeUp;
+        const char* item;
+        double dx;  // from the picture's centre, along x
+        bool takes;
+    };
+    for (Case c :
+         {Case{"main1", "zoom1", "take1.ob", 42, true}, Case{"main2", "zoom5", "pt5", 60, false},
+          Case{"main2", "zoom5", "pt5", 30, true}}) {
+        if (p.label() != c.room) p.click(c.room);  // a room's arrow is named after its room
+        p.click(c.closeUp);
+        auto& item = d.get("gameMc." + std::string(c.item));
+        rt::Rect box = item.getBounds();
+        d.clickAt(box.center().x + c.dx, box.center().y);
+        p.settle();
+        EXPECT_EQ(!item.visible(), c.takes)
+            << c.item << " pressed " << c.dx << " right of its centre";
+        p.click("downbtn");
+    }
+    int slot = p.slotOf(1);
+    ASSERT_GT(slot, 0);
+    rt::Rect drawn = p.slot(slot).getBounds();
+    d.pressAt(drawn.center().x + 29, drawn.center().y);
+    d.moveTo(600, 380);
+    EXPECT_NE(p.slot(slot).x(), p.game().posXarray[slot])
+        << "a press on the tile past the paint drags";
+    d.releaseAt(600, 380);
+}
+
 }  // namespace
 }  // namespace classbased_test

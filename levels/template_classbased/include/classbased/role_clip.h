@@ -111,6 +111,12 @@ class RoleClip : public rt::Clip {
     std::vector<Script> extra_;
 };
 
+// A see-through pad under what an item draws: a pick-up, a reward or a bar slot takes a press
+// anywhere in its drawn box and a little around it (a coil, a U-shaped magnet in its gap), not
+// only on its painted pixels. Added once, as the item's bottom child `kPressPad`.
+inline constexpr const char* kPressPad = "pressPad";
+void padForPress(rt::Clip& item);
+
 // The picture child of a pick-up or reward: item `item`'s picture, from the level's items.
 class RewardPicture : public rt::Clip {
   public:
