@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <artkit/palette.h>
+#include <timeline/placed.h>
 
 #include "art.h"
 
@@ -42,6 +43,11 @@ void stumpAt(rt::Graphics& g) {
     g.lineStyle(1.5, pal::woodDark);
     g.drawEllipse(-40, -9, 80, 18);
     g.lineStyle(0);
+}
+
+// A close-up's caption, written by the clip that stands at kClipAt in it.
+void clipCaption(rt::Graphics& g, const std::string& s) {
+    caption(g, s, 400 - timeline::kClipAt.x, 52 - timeline::kClipAt.y);
 }
 
 void potBody(rt::Graphics& g, double dx, int half) {
@@ -103,6 +109,9 @@ void leafPile(rt::Graphics& g, int f) {
 // --- the mud and the nut in it ---
 
 void mudBrushed(rt::Graphics& g, int f) {
+    clipCaption(g, f == 1   ? "Caked mud: something is stuck in it"
+                   : f < 25 ? "Brushing the mud away"
+                            : "The mud is brushed off");
     ellipse(g, 0, 30, 150, 62, 0xA7875C, pal::ink, 2);  // the ground under the mud
     if (f < 25) {
         double left = 1 - phase(f, 2, 24);
@@ -178,6 +187,7 @@ void planterBox(rt::Graphics& g, int f) {
 // --- the sealed pot ---
 
 void potBreaking(rt::Graphics& g, int f) {
+    clipCaption(g, f <= 12 ? "A sealed clay pot" : "The clay pot, smashed open");
     if (f <= 12) {
         potBody(g, 0, 0);
         box(g, -96, -118, 192, 24, 0x8A4A28, pal::ink, 2.5, 6);  // the lid, sealed
@@ -245,6 +255,13 @@ void hoseMending(rt::Graphics& g, int f) {
 
 // --- the tap and the can ---
 
+void tapCaption(rt::Graphics& g, bool hoseMended) {
+    caption(g,
+            hoseMended ? "The tap: the hose is mended, water is on"
+                       : "The tap: dry until the hose is mended",
+            400, 52);
+}
+
 void tapFilling(rt::Graphics& g, int f) {
     box(g, -80, -80, 26, 220, pal::stoneDark, pal::ink, 2);  // the post
     box(g, -80, -86, 150, 22, 0x9AA3AB, pal::ink, 2, 6);     // the pipe
@@ -286,24 +303,24 @@ void planting(rt::Graphics& g, int f) {
     }
     if (f > 34 && f < 158)
         placed(
-            g, [](rt::Graphics& gg) { shovel(gg, 2.0); }, 50, -70 + 24 * std::sin(f * 0.35));
+            g, [](rt::Graphics& gg) { shovel(gg, 2.0); }, 60, -60 + 14 * std::sin(f * 0.35));
     if (f < 159) return;
     ellipse(g, 0, -30, 38, 10, 0x7A4E2D, pal::ink, 1.5);  // the clay in the tub
     if (f > 159 && f < 192) {
         placed(
-            g, [](rt::Graphics& gg) { can(gg, kSceneScale, true); }, 80, -100);
-        for (int i = 0; i < 5; ++i) {
-            double y = -80 + std::fmod(f * 6.0 + i * 14, 50);
-            ellipse(g, 120 - i * 8, y, 3, 4, kWater);
+            g, [](rt::Graphics& gg) { can(gg, kSceneScale, true); }, -48, -92);
+        for (int i = 0; i < 5; ++i) {  // from the spout down into the tub
+            double y = -74 + std::fmod(f * 6.0 + i * 14, 46);
+            ellipse(g, 8 - i * 5, y, 3, 4, kWater);
         }
     }
     if (f >= 192) ellipse(g, 0, -30, 36, 8, kSoilDark);  // the clay, watered
     if (f < 193) return;
     // the branch takes root and grows into a tree in blossom
     double grow = phase(f, 193, 400), bloom = phase(f, 400, 460);
-    double top = -30 - 20 - 96 * grow;
+    double top = -30 - 20 - 41 * grow;  // the crown stays under the planting sign
     box(g, -5 - 5 * grow, top, 10 + 10 * grow, -30 - top, pal::woodDark, pal::ink, 1.5, 3);
-    double r = 16 + 34 * grow;
+    double r = 16 + 24 * grow;
     for (auto [dx, dy] : {std::pair{-0.7, 0.2}, {0.7, 0.2}, {0.0, -0.4}})
         ellipse(g, dx * r, top + dy * r, r * 0.8, r * 0.7, pal::leaf, pal::ink, 2);
     for (int i = 0; i < int(12 * bloom); ++i) {

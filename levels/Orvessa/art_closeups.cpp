@@ -52,7 +52,7 @@ void closeUp(rt::Graphics& g, int n) {
             caption(g, "Behind the bush", 400, 52);
             break;
         case 5:
-            box(g, 370, 80, 60, 300, pal::stoneDark, pal::ink, 3);
+            box(g, 370, 80, 60, 254, pal::stoneDark, pal::ink, 3);  // stands on its base
             box(g, 330, 330, 140, 40, pal::stoneDark, pal::ink, 3, 6);
             caption(g, "At the foot of the lamp", 400, 52);
             break;
@@ -81,8 +81,7 @@ void closeUp(rt::Graphics& g, int n) {
             box(g, 100, 270, 620, 18, pal::paper, pal::ink, 2);
             caption(g, "The fence corner", 400, 52);
             break;
-        case 9:
-            caption(g, "Caked mud: something is stuck in it", 400, 52);
+        case 9:  // the mud's clip writes its caption as it changes
             break;
         case 10:
             caption(g, "A hungry squirrel", 400, 52);
@@ -101,8 +100,7 @@ void closeUp(rt::Graphics& g, int n) {
         case 13:
             caption(g, "The planter: three flowers belong here", 400, 52);
             break;
-        case 14:
-            caption(g, "A sealed clay pot", 400, 52);
+        case 14:  // the pot's clip writes its caption as it changes
             break;
         case 15:
             box(g, 0, 80, 800, 240, 0xD8C8A8);
@@ -119,8 +117,7 @@ void closeUp(rt::Graphics& g, int n) {
             ellipse(g, 330, 270, 120, 30, 0x7DB8E0);
             caption(g, "The pond", 400, 52);
             break;
-        case 17:
-            caption(g, "The tap: dry until the hose is mended", 400, 52);
+        case 17:  // the tap's caption follows the hose (tapCaption)
             break;
         case 18:
             bigBush(g, 400, 230, 200, 0x2F6E22);

@@ -118,7 +118,8 @@ void stump(rt::Graphics& g, double x, double y, double w, double h) {
 void tap(rt::Graphics& g, double x, double y, double w, double h) {
     box(g, x + w * 0.4, y + h * 0.3, w * 0.2, h * 0.7, pal::stoneDark, pal::ink, 1.5);
     box(g, x + w * 0.2, y + h * 0.3, w * 0.6, h * 0.14, kMetal, pal::ink, 1.5, 4);
-    box(g, x + w * 0.16, y + h * 0.3, w * 0.12, h * 0.26, kMetal, pal::ink, 1.5, 3);
+    box(g, x + w * 0.72, y + h * 0.3, w * 0.12, h * 0.26, kMetal, pal::ink, 1.5,
+        3);  // spout, as close up
     box(g, x + w * 0.36, y + h * 0.18, w * 0.28, h * 0.1, pal::red, pal::ink, 1.5, 3);
 }
 
@@ -163,14 +164,20 @@ void helpScreen(rt::Graphics& g) {
 void endScreen(rt::Graphics& g) {
     garden(g, pal::sky, kLawn, "Well done");
     screenGround(g);
-    for (int k = 1; k <= 3; ++k)
+    box(g, 170, 70, 460, 250, pal::paper, pal::woodDark, 3, 18);
+    for (int k = 1; k <= 3; ++k)  // the three flowers fill the card's lower half
         placed(
             g, [k](rt::Graphics& gg) { flower(gg, 1.4, flowerColor(k)); }, 300 + (k - 1) * 100,
-            262);
-    box(g, 170, 70, 460, 250, pal::paper, pal::woodDark, 3, 18);
+            268);
     text(g, "The garden blooms!", 400, 96, 36, pal::leafDark, true, 1);
     text(g, "You planted the branch and found your way out.", 400, 160, 18, pal::ink, false, 1);
     text(g, "Your time stands at the top left.", 400, 200, 16, pal::woodDark, false, 1);
+}
+
+void spentMark(rt::Graphics& g, const rt::Rect& spot) {
+    const double cx = spot.x + 14, cy = spot.y + 14;  // clear of the hot spot's lens
+    disc(g, cx, cy, 12, pal::paper, pal::leafDark, 2);
+    line(g, {{cx - 6, cy}, {cx - 1, cy + 5}, {cx + 7, cy - 6}}, pal::leafDark, 3.5);
 }
 
 rt::Point signPlace(int step) {

@@ -113,7 +113,7 @@ Placed<AssemblyBoardRow> flower() {
     AssemblyBoardRow row{.name = "flower",
                          .letter = "c",
                          .finalFrame = 15,
-                         .reward = reward("hammer", 0, -70),
+                         .reward = reward("hammer", 0, -112),  // above the flowers
                          .draw = art::planterBox};
     for (int k = 1; k <= 3; ++k) {
         std::string c = "c" + std::to_string(k);

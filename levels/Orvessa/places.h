@@ -31,6 +31,6 @@ inline constexpr timeline::HotspotTable<20> hotspot{{
 }};
 
 // The planting bed on "page2".
-inline constexpr rt::Point digAt{400, 290};
+inline constexpr rt::Point digAt{400, 305};
 
 }  // namespace orvessa::places

@@ -1,5 +1,6 @@
 #include "artkit/controls.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -268,10 +269,15 @@ void boardStrip(rt::Graphics& g, double w, double h, const std::vector<rt::Point
     g.beginFill(pal::ink, 0.5);
     g.drawRect(0, 0, w, 3);
     g.endFill();
+    // Places closer together than a slot's width get narrower slots, side by side, not overlapping.
+    double slotW = 48;
+    for (size_t i = 1; i < places.size(); ++i)
+        if (places[i].y == places[i - 1].y && places[i].x != places[i - 1].x)
+            slotW = std::min(slotW, std::abs(places[i].x - places[i - 1].x) - 3);
     for (const auto& p : places) {
         g.lineStyle(1.5, pal::woodLight, 0.9);
         g.beginFill(pal::woodDark, 0.55);
-        g.drawRoundRect(p.x - 24, p.y - 27, 48, 54, 8);
+        g.drawRoundRect(p.x - slotW / 2, p.y - 27, slotW, 54, 8);
         g.endFill();
     }
 }
