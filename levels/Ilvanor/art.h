@@ -62,6 +62,8 @@ void exitScene(rt::Graphics& g);
 void ropeOnBranch(int f, rt::Graphics& g);  // Shit in zoom4, 29 frames
 void flowerBed(int f, rt::Graphics& g);     // Bhit in zoom11, 27 frames
 void pondBowl(int f, rt::Graphics& g);      // Chit in zoom9, 34 frames
+// A thorny, woody vine through `pts`, its stem 7 * s thick.
+void toughVine(rt::Graphics& g, const std::vector<rt::Point>& pts, double s, double alpha = 1);
 void vineCut(int f, rt::Graphics& g);       // Shit in zoom16, 35 frames
 void appleCut(int f, rt::Graphics& g);      // Khit1 in iner1, 34 frames
 void lemonCut(int f, rt::Graphics& g);      // Khit2 in iner3, 27 frames

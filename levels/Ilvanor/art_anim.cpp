@@ -37,6 +37,20 @@ void halfDisc(rt::Graphics& g, double cx, double cy, double r, bool left, uint32
 }
 }  // namespace
 
+void toughVine(rt::Graphics& g, const std::vector<rt::Point>& pts, double s, double alpha) {
+    line(g, pts, 0x3B2A14, 7 * s, alpha);  // a woody stem, thick as a thumb
+    line(g, pts, 0x4F6B22, 4 * s, alpha);
+    for (size_t i = 0; i + 1 < pts.size(); ++i)
+        for (double t : {0.3, 0.7}) {  // thorns
+            double x = mix(pts[i].x, pts[i + 1].x, t), y = mix(pts[i].y, pts[i + 1].y, t);
+            poly(g, {{x - 3 * s, y - 2 * s}, {x + 3 * s, y - 2 * s}, {x, y - 9 * s}}, 0xE8DCC0,
+                 0x3B2A14, 1, alpha);
+            poly(g, {{x - 3 * s, y + 2 * s}, {x + 3 * s, y + 2 * s}, {x, y + 9 * s}}, 0xE8DCC0,
+                 0x3B2A14, 1, alpha);
+        }
+    ellipse(g, pts.front().x, pts.front().y, 5 * s, 3.5 * s, 0x4E8B3A, 0x2F5C23, 1.5, alpha);
+}
+
 void ropeOnBranch(int f, rt::Graphics& g) {
     line(g, {{640, 130}, {330, 110}}, kBarkDark, 20);
     line(g, {{640, 130}, {330, 110}}, kBark, 15);
@@ -86,8 +100,7 @@ void vineCut(int f, rt::Graphics& g) {
     if (drop < 1)
         for (int i = 0; i < 4; ++i) {
             double y = 110 + i * 55 + drop * 280;
-            line(g, {{290, y}, {353, y + 20}, {416, y}}, 0x2F7A2A, 9, 1 - drop * 0.5);
-            ellipse(g, 290, y, 14, 8, 0x4E8B3A, 0x2F5C23, 2);
+            toughVine(g, {{282, y}, {353, y + 22}, {424, y}}, 2.2, 1 - drop * 0.5);
         }
     if (f >= 2 && f <= 20) {
         double t = phase(f, 2, 20);
@@ -136,14 +149,22 @@ void coconutCrack(int f, rt::Graphics& g) {
                  pal::paper, 4);
     } else {
         if (f < 45) placed(g, itemPicture(17), 353, 230 + open * 10, 4.0);
-        // the top of the shell falls aside, shrinking as it goes, and lands on the cloth
-        auto at = [&](double x0, double y0, double x1, double y1) {
-            return rt::Point{mix(x0, x1, open), mix(y0, y1, open)};
-        };
-        poly(g,
-             {at(260, 200, 420, 330), at(446, 200, 570, 330), at(420, 140, 550, 290),
-              at(286, 140, 440, 290)},
-             0x6B4423, 0x3E2612, 3);
+        // the top of the shell, a hairy dome with white flesh under it, falls aside onto the
+        // cloth, shrinking as it goes
+        double cx = mix(353, 495, open), cy = mix(205, 330, open), w = mix(94, 62, open);
+        g.lineStyle(3, 0x3E2612);
+        g.beginFill(0x6B4423);
+        g.moveTo(cx - w, cy);
+        g.cubicTo(cx - w, cy - w * 1.15, cx + w, cy - w * 1.15, cx + w, cy);
+        g.closePath();
+        g.endFill();
+        g.lineStyle(0);
+        ellipse(g, cx, cy, w, w * 0.22, pal::paper, 0x3E2612, 2.5);
+        ellipse(g, cx, cy, w * 0.78, w * 0.14, 0xE9DFC6);
+        for (int i = 0; i < 5; ++i) {  // fibres on the shell
+            double x = cx - w * 0.6 + i * w * 0.3;
+            line(g, {{x, cy - w * 0.35}, {x + w * 0.1, cy - w * 0.6}}, 0x3E2612, 2);
+        }
     }
     if (f >= 2 && f <= 14) {
         double t = phase(f, 2, 12), back = phase(f, 12, 14);

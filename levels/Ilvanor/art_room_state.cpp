@@ -7,19 +7,13 @@ namespace ilvanor::art::roomState {
 
 namespace pal = artkit::palette;
 
-namespace {
-constexpr uint32_t kVine = 0x2F7A2A, kVineLeaf = 0x4E8B3A, kVineLeafDark = 0x2F5C23;
-}  // namespace
-
 // --- the garden ---
 
 void postVines(rt::Graphics& g) {
     placed(g, itemPicture(16), 176, 165, 1.3);
     for (int i = 0; i < 4; ++i) {
         double y = 120 + i * 38;
-        line(g, {{150, y}, {176, y + 10}, {202, y}}, kVine, 5);
-        ellipse(g, 150, y, 8, 5, kVineLeaf, kVineLeafDark, 1.5);
-        ellipse(g, 202, y + 2, 7, 4, kVineLeaf, kVineLeafDark, 1.5);
+        toughVine(g, {{148, y}, {176, y + 10}, {204, y}}, 1.0);
     }
 }
 

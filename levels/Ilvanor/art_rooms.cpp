@@ -57,8 +57,9 @@ void titleScreen(rt::Graphics& g) {
     for (double y = 150; y < 310; y += 32)
         for (double x = std::fmod(y, 64) ? 0 : -32; x < 800; x += 64)
             box(g, x, y, 64, 32, 0x8C8A84, 0x6E6C66, 1.5);
-    box(g, 300, 120, 200, 190, 0x5C3A1E, 0x2B1A0C, 4, 10);
-    for (double x = 320; x < 490; x += 30) line(g, {{x, 128}, {x, 305}}, 0x3B2412, 3);
+    // The gate's top stays under the subtitle.
+    box(g, 300, 138, 200, 172, 0x5C3A1E, 0x2B1A0C, 4, 10);
+    for (double x = 320; x < 490; x += 30) line(g, {{x, 146}, {x, 305}}, 0x3B2412, 3);
     disc(g, 400, 215, 12, pal::brass, pal::woodDark, 2);
     outlinedText(g, "ILVANOR", 400, 22, 64, pal::brassLight);
     outlinedText(g, "Escape from the walled garden", 400, 100, 22, pal::white);
