@@ -27,7 +27,9 @@ artkit::draw::Drawing itemPicture(int n);
 void titleScreen(rt::Graphics& g);
 void helpScreen(rt::Graphics& g);
 void endScreen(rt::Graphics& g);
-void room(int n, rt::Graphics& g);     // main1 .. main4
+void room(int n, rt::Graphics& g);  // main1 .. main4
+// The study desk once its drawer is open: the drawer pulled out, dark inside.
+void deskDrawerOpen(rt::Graphics& g);
 void closeUp(int n, rt::Graphics& g);  // zoom1 .. zoom24
 void view(int n, rt::Graphics& g);     // iner1 .. iner8
 void exitScene(rt::Graphics& g);

@@ -133,6 +133,55 @@ void furniture(rt::Graphics& g, const places::Spot& s) {
 
 const char* kRoomNames[] = {"", "Study", "Lounge", "Hall", "Workshop"};
 
+// The close-ups of a thing that is no table: each is drawn around the pick-up at (353, 235).
+void closeUpThing(int n, rt::Graphics& g) {
+    switch (n) {
+        case 7:  // a big pot plant
+            for (int i = -3; i <= 3; ++i) {
+                double a = i * 0.38;
+                line(g, {{353, 250}, {353 + std::sin(a) * 150, 250 - std::cos(a) * 170}},
+                     pal::leafDark, 5);
+                ellipse(g, 353 + std::sin(a) * 140, 250 - std::cos(a) * 160, 34, 14, pal::leaf,
+                        pal::leafDark, 2);
+            }
+            ellipse(g, 353, 256, 100, 14, 0x4A3020);
+            poly(g, {{263, 262}, {443, 262}, {423, 390}, {283, 390}}, 0xB0603A, pal::woodDark, 3);
+            box(g, 251, 250, 204, 24, 0xC4703F, pal::woodDark, 3, 4);
+            break;
+        case 10:  // the coat rack, a coat on each hook
+            line(g, {{353, 40}, {353, 400}}, pal::woodDark, 12);
+            line(g, {{303, 400}, {403, 400}}, pal::woodDark, 10);
+            for (auto [x, color] : {std::pair{233.0, 0x3E5E3E}, {473.0, 0x5E4A3A}}) {
+                line(g, {{353, 70}, {x, 80}}, pal::woodDark, 6);
+                poly(g, {{x - 30, 80}, {x + 30, 80}, {x + 70, 370}, {x - 70, 370}}, color, pal::ink,
+                     3);
+                line(g, {{x, 84}, {x, 370}}, pal::ink, 2);
+            }
+            // the middle coat, its pocket open under the item
+            poly(g, {{323, 90}, {383, 90}, {433, 380}, {273, 380}}, 0x2E4A6E, pal::ink, 3);
+            box(g, 303, 240, 100, 60, 0x26405E, pal::ink, 2, 4);
+            break;
+        case 16:  // the sofa, seat cushions under the item
+            box(g, 123, 120, 460, 130, 0x8A4A5A, pal::ink, 3, 26);
+            box(g, 93, 190, 70, 150, 0x7A3A4A, pal::ink, 3, 22);
+            box(g, 543, 190, 70, 150, 0x7A3A4A, pal::ink, 3, 22);
+            box(g, 153, 250, 200, 70, 0x9A5A6A, pal::ink, 3, 14);
+            box(g, 353, 250, 200, 70, 0x9A5A6A, pal::ink, 3, 14);
+            box(g, 143, 320, 420, 30, 0x6A2A3A, pal::ink, 3, 6);
+            box(g, 163, 350, 18, 26, pal::woodDark);
+            box(g, 525, 350, 18, 26, pal::woodDark);
+            break;
+        default:  // the toolbox, its lid up
+            poly(g, {{203, 258}, {503, 258}, {473, 150}, {233, 150}}, 0x9E2A22, pal::ink, 3);
+            box(g, 318, 136, 70, 16, pal::ink, 0, 0, 6);
+            box(g, 203, 250, 300, 18, 0x4A1410, pal::ink, 2, 2);  // its inside, dark
+            box(g, 193, 268, 320, 96, pal::red, pal::ink, 3, 6);
+            box(g, 193, 300, 320, 8, 0x9E2A22);
+            box(g, 333, 282, 40, 14, pal::stone, pal::ink, 2, 3);  // the catch
+            break;
+    }
+}
+
 }  // namespace
 
 void titleScreen(rt::Graphics& g) {
@@ -166,6 +215,17 @@ void room(int n, rt::Graphics& g) {
     outlinedText(g, kRoomNames[n], 353, 6.84, 18);
 }
 
+void deskDrawerOpen(rt::Graphics& g) {
+    for (const auto& s : places::kSpots)
+        if (s.zoom == 1 && s.room == 1) {
+            const rt::Rect r = s.area;
+            box(g, r.x + 20, r.y + 40, r.width - 40, 30, 0x2B1A0C, pal::woodDark, 2, 3);
+            box(g, r.x + 12, r.y + 58, r.width - 24, 32, pal::woodLight, pal::woodDark, 2, 3);
+            box(g, r.x + 18, r.y + 58, r.width - 36, 8, 0x3B2412);  // its inside, empty
+            disc(g, r.x + r.width / 2, r.y + 76, 5, pal::brass);
+        }
+}
+
 void closeUp(int n, rt::Graphics& g) {
     int roomOf = 1;
     const char* caption = "";
@@ -184,14 +244,16 @@ void closeUp(int n, rt::Graphics& g) {
                                       .height = 440});
     outlinedText(g, caption, 353, 8.84, 18);
     switch (n) {
+        case 7:   // the plant: the item lies in its pot, among the leaves
+        case 10:  // the coats: the item sticks out of a pocket
+        case 16:  // the sofa: the item lies on its seat
+        case 18:  // the toolbox: the item lies in it, opened
+            closeUpThing(n, g);
+            break;
         case 4:
-        case 7:
-        case 10:
         case 12:
         case 13:
         case 15:
-        case 16:
-        case 18:
         case 22:
         case 23:  // a surface the things lie on
             box(g, 120, 270, 466, 24, pal::woodLight, pal::woodDark, 3, 4);

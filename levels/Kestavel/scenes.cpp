@@ -5,6 +5,7 @@
 #include "classbased/controls.h"
 #include "classbased/hud.h"
 #include "classbased/placing.h"
+#include "classbased/roles.h"
 #include "places.h"
 #include "rules.h"
 
@@ -13,7 +14,13 @@ namespace kestavel {
 using namespace classbased;
 using artkit::draw::drawn;
 
-namespace {}  // namespace
+namespace {
+// The study shows its desk's drawer open once the close-up opened it.
+const Placed<StateMirrorClip::Row> kDeskOpen{
+    .name = "deskOpen",
+    .frame = frames::main(1),
+    .row = {.when = {"open1"}, .art = art::deskDrawerOpen}};
+}  // namespace
 
 void buildScenes(GameMc& game) {
     using namespace frames;
@@ -33,6 +40,7 @@ void buildScenes(GameMc& game) {
     game.placeArt(cong, cong, drawn(art::endScreen));
 
     placeClips(game);
+    place<StateMirrorClip>(game, kDeskOpen);
 }
 
 }  // namespace kestavel
