@@ -115,9 +115,22 @@ void room(int n, rt::Graphics& g) {
             line(g, {{270, 110}, {420, 110}}, pal::woodDark, 5);
             // fireplace
             box(g, 55, 170, 190, 210, pal::stone, pal::stoneDark, 3, 6);
-            box(g, 85, 230, 130, 150, 0x2B2118, 0, 0, 40);
-            poly(g, {{110, 380}, {130, 320}, {150, 350}, {165, 300}, {185, 380}}, 0xF29B38,
-                 0xC0392B, 2);
+            // its arched opening and hearth, the whole fire inside them
+            box(g, 85, 270, 130, 88, 0x2B2118);
+            ellipse(g, 150, 272, 65, 44, 0x2B2118);
+            box(g, 66, 356, 168, 18, pal::stoneDark, pal::ink, 1.5, 3);
+            line(g, {{106, 352}, {192, 340}}, pal::woodDark, 10);
+            line(g, {{110, 340}, {194, 352}}, 0x7A4B22, 10);
+            poly(g,
+                 {{104, 346},
+                  {116, 300},
+                  {130, 322},
+                  {150, 262},
+                  {170, 320},
+                  {184, 296},
+                  {196, 346}},
+                 0xF29B38, 0xC0392B, 2);
+            poly(g, {{126, 346}, {138, 316}, {150, 292}, {162, 316}, {174, 346}}, 0xFFD36B);
             // shelf
             box(g, 430, 190, 190, 12, pal::woodLight, pal::woodDark, 2);
             poly(g, {{450, 202}, {470, 202}, {450, 225}}, pal::woodDark);
