@@ -11,12 +11,6 @@ namespace pal = artkit::palette;
 
 namespace {
 
-void plainRoom(rt::Graphics& g, uint32_t wall, uint32_t floor) {
-    box(g, 0, 0, 800, 404, wall);
-    box(g, 0, 300, 800, 104, floor);
-    line(g, {{0, 300}, {800, 300}}, pal::woodDark, 3);
-}
-
 void plaque(rt::Graphics& g, const std::string& s, double x, double y, double size = 18) {
     rt::TextCmd t{
         .text = s, .x = x, .y = y, .size = size, .color = pal::ink, .bold = true, .align = 1};
@@ -56,34 +50,48 @@ void window(rt::Graphics& g, int number) {
     line(g, {{x, y + 50}, {x + 120, y + 50}}, pal::paper, 5);
 }
 
-// The roof: sky, a chimney, the tiles and the pad's edge.
-void roof(rt::Graphics& g) {
-    g.beginLinearFill({{0, 0x7FB8DA}, {1, 0xD6ECF5}}, 0, 0, 0, 260);
-    g.drawRect(0, 0, 800, 260);
+// The sky over the toy house, with its clouds, down to `bottom`.
+void sky(rt::Graphics& g, double bottom) {
+    g.beginLinearFill({{0, 0x7FB8DA}, {1, 0xD6ECF5}}, 0, 0, 0, bottom);
+    g.drawRect(0, 0, 800, bottom);
     g.endFill();
     for (double cx : {180.0, 430.0, 700.0}) {
         ellipse(g, cx, 70, 50, 18, pal::white, 0, 0, 0.8);
         ellipse(g, cx + 30, 60, 34, 16, pal::white, 0, 0, 0.8);
     }
+}
+
+// The roof's tiles from `top` down to `bottom`, under a dark ridge.
+void tiles(rt::Graphics& g, double top, double bottom) {
+    box(g, 0, top, 800, bottom - top, 0x8A4A3A);
+    for (int row = 0; top + 2 + 29.0 * row < bottom; ++row)
+        for (int k = 0; k < 17; ++k)
+            box(g, k * 50 - (row % 2) * 25, top + 2 + 29.0 * row, 48, 26, 0x9E5644, 0x6E3A2A, 1.5,
+                6);
+    box(g, 0, top - 6, 800, 10, 0x6E3A2A);
+}
+
+// The roof: sky, a chimney and the tiles.
+void roof(rt::Graphics& g) {
+    sky(g, 260);
     box(g, 360, 150, 60, 110, 0xA0522D, pal::ink, 2);  // the chimney
     box(g, 352, 142, 76, 14, 0x8A4526, pal::ink, 2);
-    box(g, 0, 260, 800, 144, 0x8A4A3A);
-    for (int row = 0; row < 5; ++row)
-        for (int k = 0; k < 17; ++k)
-            box(g, k * 50 - (row % 2) * 25, 262 + 29.0 * row, 48, 26, 0x9E5644, 0x6E3A2A, 1.5, 6);
-    box(g, 0, 254, 800, 10, 0x6E3A2A);
+    tiles(g, 260, 404);
 }
 
 }  // namespace
 
+// The title, help and end screens stand on the toy house's roof, the whole stage high.
 void startScreen(rt::Graphics& g) {
-    plainRoom(g, 0x5A7FB5, 0x3D4F6E);
-    text(g, "Tambrel", 400, 80, 64, pal::paper, true, 1);
-    text(g, "The toy house", 400, 170, 26, pal::brassLight, false, 1);
+    sky(g, 300);
+    tiles(g, 300, 480);
+    outlinedText(g, "Tambrel", 400, 80, 64, pal::paper);
+    text(g, "The toy house", 400, 170, 26, pal::ink, false, 1);
 }
 
 void helpScreen(rt::Graphics& g) {
-    plainRoom(g, 0x5A7FB5, 0x3D4F6E);
+    sky(g, 300);
+    tiles(g, 300, 480);
     box(g, 120, 60, 560, 280, pal::paper, pal::woodDark, 3, 14);
     text(g, "How to play", 400, 80, 28, pal::ink, true, 1);
     textLines(g,
@@ -96,9 +104,12 @@ void helpScreen(rt::Graphics& g) {
 }
 
 void endScreen(rt::Graphics& g) {
-    plainRoom(g, 0x4E8B3A, 0x2F5C23);
-    text(g, "Well done!", 400, 90, 56, pal::paper, true, 1);
-    text(g, "The helicopter has landed.", 400, 180, 24, pal::brassLight, false, 1);
+    sky(g, 300);
+    tiles(g, 300, 480);
+    placed(g, Drawing(landingPad), 150, 350);
+    placed(g, item("copter", 1.6), 150, 262);  // settling onto its pad
+    text(g, "Well done!", 400, 90, 56, pal::ink, true, 1);
+    text(g, "The helicopter has landed.", 400, 180, 24, pal::ink, false, 1);
 }
 
 void page(rt::Graphics& g, int number) {
