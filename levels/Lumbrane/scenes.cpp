@@ -10,6 +10,7 @@
 #include "classbased/placing.h"
 #include "classbased/role_clip.h"
 #include "classbased/roles.h"
+#include "classbased/room_copies.h"
 #include "places.h"
 #include "rules.h"
 
@@ -21,13 +22,7 @@ using artkit::draw::drawn;
 namespace {
 
 // The rooms' copies of the items lying in their close-ups, gone once taken.
-struct Copy {
-    int item;
-    int zoom;
-    const char* flag;
-    Art art;
-};
-const Copy kCopies[] = {
+const RoomCopy kCopies[] = {
     {1, 1, "flower_taken1", art::itemPicture<1>},   {3, 3, "flower_taken3", art::itemPicture<3>},
     {20, 22, "plank_taken3", art::itemPicture<20>}, {5, 6, "symbol_taken1", art::itemPicture<5>},
     {9, 10, "locker_taken", art::itemPicture<9>},   {10, 11, "ball_taken1", art::itemPicture<10>},
@@ -40,19 +35,8 @@ const Copy kCopies[] = {
     {25, 27, "book_taken2", art::itemPicture<25>},
 };
 
-std::vector<Placed<TakenMirrorClip::Row>> copies() {
-    std::vector<Placed<TakenMirrorClip::Row>> out;
-    for (const auto& c : kCopies)
-        if (const places::Spot* s = places::spotOf(c.zoom))
-            out.push_back({.name = "pt" + std::to_string(c.item),
-                           .frame = frames::main(s->room),
-                           .x = s->area.center().x,
-                           .y = s->area.center().y - 6,
-                           .scale = 0.55,
-                           .row = {.flag = c.flag, .art = c.art}});
-    return out;
-}
-const std::vector<Placed<TakenMirrorClip::Row>> kRoomCopies = copies();
+const std::vector<Placed<TakenMirrorClip::Row>> kRoomCopies =
+    roomCopies(places::kSpots, kCopies, frames::main, -6, 0.55);
 
 // What the boards hold, seen small on their furniture in the rooms.
 struct Placement {

@@ -40,9 +40,7 @@ inline constexpr Spot kSpots[] = {
 };
 
 inline const Spot* spotOf(int zoom) {
-    for (const auto& s : kSpots)
-        if (s.zoom == zoom) return &s;
-    return nullptr;
+    return classbased::spotFor(kSpots, zoom);
 }
 
 // The boat on the lake, whose hotspot opens zoom6; the car of zoom2 and its front window,

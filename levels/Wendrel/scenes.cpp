@@ -10,6 +10,7 @@
 #include "classbased/placing.h"
 #include "classbased/role_clip.h"
 #include "classbased/roles.h"
+#include "classbased/room_copies.h"
 #include "places.h"
 #include "rules.h"
 
@@ -21,13 +22,7 @@ using artkit::draw::drawn;
 namespace {
 
 // Which room shows each item, for the copies of the pick-ups there.
-struct Copy {
-    int item;
-    int zoom;  // the close-up it is taken in; the copy stands on that close-up's hotspot
-    const char* flag;
-    Art art;
-};
-const Copy kCopies[] = {
+const RoomCopy kCopies[] = {
     {1, 2, "ball_taken1", art::itemPicture<1>},
     {2, 3, "ball_taken2", art::itemPicture<2>},
     {3, 4, "ball_taken3", art::itemPicture<3>},
@@ -46,20 +41,8 @@ const Copy kCopies[] = {
     {19, 25, "redbutton_taken2", art::itemPicture<19>},
 };
 
-// Each copy stands, at half size, on the hotspot of the close-up the item is taken in.
-std::vector<Placed<TakenMirrorClip::Row>> copies() {
-    std::vector<Placed<TakenMirrorClip::Row>> out;
-    for (const auto& c : kCopies)
-        if (const places::Spot* s = places::spotOf(c.zoom))
-            out.push_back({.name = "pt" + std::to_string(c.item),
-                           .frame = frames::main(s->room),
-                           .x = s->area.center().x,
-                           .y = s->area.center().y + 12,
-                           .scale = 0.5,
-                           .row = {.flag = c.flag, .art = c.art}});
-    return out;
-}
-const std::vector<Placed<TakenMirrorClip::Row>> kRoomCopies = copies();
+const std::vector<Placed<TakenMirrorClip::Row>> kRoomCopies =
+    roomCopies(places::kSpots, kCopies, frames::main, 12, 0.5);
 
 }  // namespace
 
