@@ -151,7 +151,7 @@ void coconutCrack(int f, rt::Graphics& g) {
         if (f < 45) placed(g, itemPicture(17), 353, 230 + open * 10, 4.0);
         // the top of the shell, a hairy dome with white flesh under it, falls aside onto the
         // cloth, shrinking as it goes
-        double cx = mix(353, 495, open), cy = mix(205, 330, open), w = mix(94, 62, open);
+        double cx = mix(353, 480, open), cy = mix(205, 320, open), w = mix(94, 40, open);
         g.lineStyle(3, 0x3E2612);
         g.beginFill(0x6B4423);
         g.moveTo(cx - w, cy);

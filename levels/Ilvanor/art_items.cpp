@@ -14,6 +14,22 @@ constexpr uint32_t kBlueRope = 0x5B7FA6, kBlueRopeDark = 0x34506F;
 constexpr uint32_t kBrown = 0x7A4B22, kBrownDark = 0x4A2C12;
 constexpr uint32_t kLemon = 0xF2D53C, kLemonDark = 0xB89A17;
 constexpr uint32_t kCoconut = 0x6B4423, kCoconutDark = 0x3E2612;
+
+// The lower half of a cracked coconut: a hairy brown cup, its white flesh round a hollow that
+// is empty or holds the juice.
+void coconutHalf(rt::Graphics& g, bool juice) {
+    g.lineStyle(2, kCoconutDark);
+    g.beginFill(kCoconut);
+    g.moveTo(-26, -2);
+    g.cubicTo(-26, 28, 26, 28, 26, -2);
+    g.closePath();
+    g.endFill();
+    g.lineStyle();
+    for (double x : {-16.0, -6.0, 4.0, 14.0}) line(g, {{x, 6}, {x + 4, 14}}, kCoconutDark, 1.5);
+    ellipse(g, 0, -2, 26, 8, pal::white, kCoconutDark, 2);
+    ellipse(g, 0, -1.5, 20, 5.5, juice ? 0xF4E27A : 0xD9CBA8);
+    if (juice) ellipse(g, -7, -3, 6, 1.8, pal::white, 0, 0, 0.7);
+}
 constexpr uint32_t kSteel = 0xC9D1D6, kSteelDark = 0x7D878E;
 
 void stick(rt::Graphics& g) {
@@ -147,17 +163,8 @@ void item(int n, rt::Graphics& g) {
             line(g, {{0, 28}, {0, 2}, {-16, -24}}, kBrown, 6);
             line(g, {{0, 2}, {16, -24}}, kBrown, 6);
             break;
-        case 17:  // cracked coconut
-            g.lineStyle(2, kCoconutDark);
-            g.beginFill(kCoconut);
-            g.moveTo(-26, -2);
-            g.cubicTo(-26, 26, 26, 26, 26, -2);
-            g.closePath();
-            g.endFill();
-            ellipse(g, 0, -2, 26, 7, pal::paper, kCoconutDark, 2);
-            poly(g,
-                 {{-20, -6}, {-14, -1}, {-8, -7}, {-2, -1}, {4, -7}, {10, -1}, {16, -7}, {22, -2}},
-                 pal::paper);
+        case 17:  // cracked coconut: the half that can hold juice
+            coconutHalf(g, false);
             break;
         case 18:  // lemon half
             disc(g, 0, 0, 24, kLemon, kLemonDark, 2);
@@ -193,15 +200,7 @@ void item(int n, rt::Graphics& g) {
             knife(g, 36, true);
             break;
         case 24:  // coconut with lemon juice
-            g.lineStyle(2, kCoconutDark);
-            g.beginFill(kCoconut);
-            g.moveTo(-26, -2);
-            g.cubicTo(-26, 26, 26, 26, 26, -2);
-            g.closePath();
-            g.endFill();
-            ellipse(g, 0, -2, 26, 7, pal::paper, kCoconutDark, 2);
-            ellipse(g, 0, -1, 20, 5, 0xF4E27A);
-            ellipse(g, -6, -2, 6, 2, pal::white, 0, 0, 0.6);
+            coconutHalf(g, true);
             break;
         default:
             break;

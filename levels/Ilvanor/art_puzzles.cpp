@@ -138,6 +138,14 @@ void gateExit(int f, rt::Graphics& g) {
     // the latch, high up
     double fall = phase(f, 24, 40);
     if (f < 40) box(g, 330, 70 + fall * 280, 50, 22, pal::brass, pal::woodDark, 3, 4);
+    if (f >= 23 && f <= 30)  // the stone knocks the latch off
+        for (int i = 0; i < 8; ++i) {
+            double a = -0.4 + i * 0.56, r0 = 30, r1 = 30 + 2 * (f - 22);  // clear of the title
+            line(g,
+                 {{355 + std::cos(a) * r0, 81 + std::sin(a) * r0},
+                  {355 + std::cos(a) * r1, 81 + std::sin(a) * r1}},
+                 pal::white, 4);
+        }
     if (f == 1) {
         text(g, "The latch is", 595, 150, 18, pal::white, true, 1);
         text(g, "too high to reach", 595, 174, 18, pal::white, true, 1);
