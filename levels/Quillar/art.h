@@ -24,6 +24,7 @@ inline constexpr uint32_t kGlassLock = 0x1F8A8C;
 inline constexpr uint32_t kLensLock = 0xC98A1B;
 inline constexpr uint32_t kRemoteLock = 0xB8322A;
 inline constexpr uint32_t kBowlLock = 0x3F8A2F;
+inline constexpr uint32_t kChina = 0xF3EFE6, kChinaBlue = 0x2E6FB0;  // the lidded bowl
 inline constexpr uint32_t kIceLock = 0x3A86C8;
 
 // --- screens ---
@@ -53,6 +54,9 @@ void glass(rt::Graphics& g);
 void lens(rt::Graphics& g);
 void remote(rt::Graphics& g);
 void bowl(rt::Graphics& g);
+// A wrapped parcel's marks over its box (x, y, w, h): folded corners, an address label, and
+// the string crossed over it and tied in a bow where it crosses.
+void parcelMarks(rt::Graphics& g, double x, double y, double w, double h);
 void part(rt::Graphics& g, int n);  // p1 .. p4, the quarters of the inlay
 void handle(rt::Graphics& g);
 void piece(rt::Graphics& g);

@@ -102,10 +102,7 @@ void bundleCut(rt::Graphics& g, int frame) {
         }
     }
     if (frame == 1) {
-        strokes(g, {{{-74, -2}, {74, -2}}, {{0, -104}, {0, 100}}}, 0xEDE3C8, 5);
-        g.beginFill(0xEDE3C8);
-        g.drawCircle(0, -2, 9);
-        g.endFill();
+        parcelMarks(g, -74, -104, 148, 204);
         text(g, "tied fast", 0, 112, 15, pal::paper, true, 1);
     } else {
         // the cut ends of the string
@@ -254,8 +251,9 @@ void bowlOpening(rt::Graphics& g, int frame) {
     // on the table beside it, inside the panel.
     const double k = 0.72, bx = 0, by = 25;
     double t = phase(frame, 1, 36);
+    box(g, bx - 40 * k, by + 84 * k, 80 * k, 22 * k, kChina, pal::ink, 2.5, 4);  // its foot
     g.lineStyle(3, pal::ink);
-    g.beginFill(0xE9EEF2);
+    g.beginFill(kChina);
     g.moveTo(bx - 130 * k, by);
     g.cubicTo(bx - 120 * k, by + 120 * k, bx + 120 * k, by + 120 * k, bx + 130 * k, by);
     g.closePath();
@@ -276,16 +274,20 @@ void bowlOpening(rt::Graphics& g, int frame) {
     double lift = std::sin(t * M_PI) * 60;
     double lx = bx + (endX - bx) * t, ly = by + (endY - by) * t - lift;
     g.lineStyle(3, pal::ink);
-    g.beginFill(0x6E9FC4);
-    g.moveTo(lx - 134 * k, ly);
-    g.cubicTo(lx - 124 * k, ly - 110 * k, lx + 124 * k, ly - 110 * k, lx + 134 * k, ly);
+    g.beginFill(kChina);
+    g.moveTo(lx - 124 * k, ly);
+    g.cubicTo(lx - 114 * k, ly - 100 * k, lx + 114 * k, ly - 100 * k, lx + 124 * k, ly);
     g.closePath();
     g.endFill();
+    g.lineStyle(0);
+    box(g, lx - 90 * k, ly - 40 * k, 180 * k, 10 * k, kChinaBlue);
+    ellipse(g, lx, ly, 138 * k, 14 * k, kChina, pal::ink, 2.5);  // the lid's lip
     g.beginFill(pal::brass);
     g.drawCircle(lx, ly - 84 * k, 14 * k);
     g.endFill();
     g.lineStyle(0);
-    if (frame == 1) text(g, "lift the lid", bx, by + 100 * k, 15, pal::stoneDark, true, 1);
+    if (frame == 1)
+        text(g, "lift the lid", bx, by + 122 * k, 15, pal::stoneDark, true, 1);  // under its foot
 }
 
 void cupboard(rt::Graphics& g, int frame, uint32_t trim) {

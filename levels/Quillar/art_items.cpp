@@ -1,4 +1,5 @@
 // The fifteen items, each centred on its origin: the board shows them, and scenes offer them.
+#include <algorithm>
 #include <cmath>
 
 #include <artkit/palette.h>
@@ -92,25 +93,53 @@ void remote(rt::Graphics& g) {
     g.endFill();
 }
 
+void parcelMarks(rt::Graphics& g, double x, double y, double w, double h) {
+    const uint32_t fold = 0x8E6A3E, string = 0xEDE3C8;
+    const double c = std::min(w, h) * 0.16;
+    strokes(g,
+            {{{x, y + c}, {x + c, y}},
+             {{x + w - c, y}, {x + w, y + c}},
+             {{x, y + h - c}, {x + c, y + h}},
+             {{x + w - c, y + h}, {x + w, y + h - c}}},
+            fold, 2);
+    const double lx = x + w * 0.1, ly = y + h * 0.62, lw = w * 0.34, lh = h * 0.22;
+    box(g, lx, ly, lw, lh, pal::white, pal::ink, 1.5, 2);
+    strokes(g,
+            {{{lx + 3, ly + lh * 0.35}, {lx + lw - 3, ly + lh * 0.35}},
+             {{lx + 3, ly + lh * 0.7}, {lx + lw * 0.7, ly + lh * 0.7}}},
+            pal::stoneDark, 1.5);
+    const double cx = x + w / 2, cy = y + h * 0.45, s = std::max(w, 40.0) / 124;
+    strokes(g, {{{x, cy}, {x + w, cy}}, {{cx, y}, {cx, y + h}}}, string, 4 * s);
+    ellipse(g, cx - 12 * s, cy - 8 * s, 11 * s, 7 * s, 0, string, 4 * s, 0);  // the bow's loops
+    ellipse(g, cx + 12 * s, cy - 8 * s, 11 * s, 7 * s, 0, string, 4 * s, 0);
+    strokes(g, {{{cx, cy}, {cx - 10 * s, cy + 16 * s}}, {{cx, cy}, {cx + 10 * s, cy + 16 * s}}},
+            string, 3.5 * s);
+    disc(g, cx, cy, 5 * s, string);
+}
+
 void bowl(rt::Graphics& g) {
+    // A china bowl on its foot, its lid of the same china set on it: a low dome with a knob
+    // over a lip that overhangs the bowl's rim.
+    box(g, -9, 15, 18, 6, kChina, pal::ink, 1.5, 2);
     g.lineStyle(2, pal::ink);
-    g.beginFill(0xE9EEF2);
-    g.moveTo(-22, 0);
-    g.cubicTo(-20, 22, 20, 22, 22, 0);
+    g.beginFill(kChina);
+    g.moveTo(-21, 0);
+    g.cubicTo(-19, 20, 19, 20, 21, 0);
     g.closePath();
-    g.endFill();
-    g.beginFill(0x6E9FC4);
-    g.moveTo(-22, 0);
-    g.cubicTo(-20, -22, 20, -22, 22, 0);
-    g.closePath();
-    g.endFill();
-    g.beginFill(pal::brass);
-    g.drawCircle(0, -15, 4);
     g.endFill();
     g.lineStyle(0);
-    g.beginFill(0x2E6FB0);
-    g.drawRect(-19, 5, 38, 3);
+    box(g, -16, 5, 32, 3, kChinaBlue);
+    g.lineStyle(2, pal::ink);
+    g.beginFill(kChina);
+    g.moveTo(-18, -2);
+    g.cubicTo(-16, -15, 16, -15, 18, -2);
+    g.closePath();
     g.endFill();
+    g.lineStyle(0);
+    box(g, -12, -8, 24, 2.5, kChinaBlue);
+    ellipse(g, 0, -1, 22, 3.5, kChina, pal::ink, 1.5);  // the lid's lip
+    box(g, -2.5, -17, 5, 5, pal::brass, pal::ink, 1);
+    disc(g, 0, -18, 4, pal::brass, pal::ink, 1);
 }
 
 void part(rt::Graphics& g, int n) {

@@ -45,8 +45,8 @@ void page1(rt::Graphics& g) {
     for (double bx : {490.0, 610.0}) box(g, bx, 250, 10, 110, pal::brass, pal::ink, 1);
     box(g, 543, 278, 24, 22, pal::brass, pal::ink, 1.5, 3);
     line(g, {{380, 66}, {380, 92}}, pal::stoneDark, 4);
-    box(g, 340, 92, 80, 118, 0xB08A5A, pal::ink, 2, 6);
-    strokes(g, {{{340, 150}, {420, 150}}, {{380, 92}, {380, 210}}}, 0xEDE3C8, 3);
+    box(g, 340, 92, 80, 118, 0xB08A5A, pal::ink, 2, 6);  // a parcel hung by its string
+    parcelMarks(g, 340, 92, 80, 118);
 }
 
 void page2(rt::Graphics& g) {
