@@ -76,11 +76,8 @@ const std::vector<Placed<StateMirrorClip::Row>> kRoomBoards = placedInRooms();
 
 void buildScenes(GameMc& game) {
     using namespace frames;
-    game.placeArt(1, 10, drawn(art::titleScreen));
-    game.placeArt(11, 20, drawn(art::helpScreen));
-    game.placeArt(21, 21, drawn([](rt::Graphics& g) { art::room(1, g); }));
-    for (int n = 1; n <= 5; ++n)
-        game.placeArt(main(n), main(n), drawn([n](rt::Graphics& g) { art::room(n, g); }));
+    placeTitleAndHelp(game, art::titleScreen, art::helpScreen, art::room);
+    placeNumbered(game, main, 5, art::room);
     placeArrow(game, main(1), "main4", Dir::Left);
     placeArrow(game, main(2), "main1", Dir::Left);
     placeArrow(game, main(2), "main3", Dir::Right);
@@ -91,10 +88,8 @@ void buildScenes(GameMc& game) {
     placeAll<TakenMirrorClip>(game, kRoomCopies);
     placeAll<StateMirrorClip>(game, kRoomBoards);
 
-    for (int n = 1; n <= 30; ++n)
-        game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
-    for (int n = 1; n <= 9; ++n)
-        game.placeArt(iner(n), iner(n), drawn([n](rt::Graphics& g) { art::view(n, g); }));
+    placeNumbered(game, zoom, 30, art::closeUp);
+    placeNumbered(game, iner, 9, art::view);
     placeControllerPickUps(game, {places::midX, 240});
     game.placeArt(cong, cong, drawn(art::endScreen));
 

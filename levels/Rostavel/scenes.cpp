@@ -15,11 +15,8 @@ using artkit::draw::drawn;
 
 void buildScenes(GameMc& game) {
     using namespace frames;
-    game.placeArt(1, 10, drawn(art::titleScreen));
-    game.placeArt(11, 20, drawn(art::helpScreen));
-    game.placeArt(21, 21, drawn([](rt::Graphics& g) { art::room(1, g); }));
-    for (int n = 1; n <= 5; ++n)
-        game.placeArt(main(n), main(n), drawn([n](rt::Graphics& g) { art::room(n, g); }));
+    placeTitleAndHelp(game, art::titleScreen, art::helpScreen, art::room);
+    placeNumbered(game, main, 5, art::room);
     // The yard, the house front, the garden and the lake in a ring; the hall lies behind the
     // house door and leads back out to the house front.
     const int ring[4] = {1, 2, 4, 5};
@@ -32,11 +29,9 @@ void buildScenes(GameMc& game) {
     placeRoomSpots(game, places::kSpots, main);
 
     game.placeArt(unnamed, unnamed, drawn([](rt::Graphics& g) { art::room(1, g); }));
-    for (int n = 1; n <= 24; ++n)
-        game.placeArt(zoom(n), zoom(n), drawn([n](rt::Graphics& g) { art::closeUp(n, g); }));
+    placeNumbered(game, zoom, 24, art::closeUp);
     game.placeArt(exitScene, exitScene, drawn(art::exitScene));
-    for (int n = 1; n <= 5; ++n)
-        game.placeArt(iner(n), iner(n), drawn([n](rt::Graphics& g) { art::view(n, g); }));
+    placeNumbered(game, iner, 5, art::view);
     game.placeArt(cong, cong, drawn(art::endScreen));
 
     placeClips(game);
