@@ -35,7 +35,9 @@ void ringColours(rt::Graphics& g, double r, double turn);
 void titleScreen(rt::Graphics& g);
 void helpScreen(rt::Graphics& g);
 void endScreen(rt::Graphics& g);
-void room(int n, rt::Graphics& g);     // main1 .. main3
+void room(int n, rt::Graphics& g);  // main1 .. main3
+// What the room shows of the object behind spot `zoom` once the player has solved it.
+void changed(int zoom, rt::Graphics& g);
 void closeUp(int n, rt::Graphics& g);  // zoom1 .. zoom28 backdrops
 
 // --- the machine and its neighbours ---

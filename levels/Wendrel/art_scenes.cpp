@@ -193,6 +193,24 @@ void room(int n, rt::Graphics& g) {
     }
 }
 
+void changed(int zoom, rt::Graphics& g) {
+    const places::Spot* s = places::spotOf(zoom);
+    if (!s) return;
+    const double x = s->area.x, y = s->area.y, w = s->area.width, h = s->area.height;
+    if (zoom == 16) {  // the lid up, the two buttons in their sockets
+        box(g, x + w * 0.06, y + h * 0.24, w * 0.88, h * 0.22, pal::ink, 0, 0, 3);
+        box(g, x, y, w, h * 0.14, pal::teal, pal::ink, 2, 3);
+        for (double u : {0.3, 0.7})
+            disc(g, x + w * u, y + h * 0.6, h * 0.1, pal::tealLight, pal::ink, 1.5);
+    } else if (zoom == 21) {  // the cards turned face up
+        for (int i = 0; i < 5; ++i)
+            box(g, x + 8 + i * (w - 16) / 5, y + h * 0.2, (w - 16) / 5 - 4, h * 0.25, pal::paper,
+                pal::ink, 1);
+    } else {  // a panel: its hatch open in the middle
+        box(g, x + w * 0.3, y + h * 0.3, w * 0.4, h * 0.4, pal::ink, 0, 0, 3);
+    }
+}
+
 void closeUp(int n, rt::Graphics& g) {
     closeUpBackdrop(g, n == 1 || n == 17 || n == 22 || n == 26 || n == 28 ? 0x4A5560 : 0x6C7A89,
                     pal::woodDark);

@@ -62,6 +62,7 @@ void buildScenes(GameMc& game) {
     game.placeArt(cong, cong, drawn(art::endScreen));
 
     placeClips(game);
+    placeRoomChanges(game);
 }
 
 }  // namespace wendrel

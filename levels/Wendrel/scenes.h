@@ -6,5 +6,7 @@ namespace wendrel {
 
 void buildScenes(classbased::GameMc& game);
 void placeClips(classbased::GameMc& game);
+// Pictures over the rooms' objects once the player has solved them.
+void placeRoomChanges(classbased::GameMc& game);
 
 }  // namespace wendrel

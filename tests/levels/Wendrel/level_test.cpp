@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <tuple>
 
 #include "classbased/ring_dial.h"
 #include "classbased/stamp_puzzle.h"
@@ -242,6 +243,24 @@ TEST_F(WendrelLevel, CloseUpsKeepATitleThatStillHolds) {
     std::string drawn = level_test::drawnLine(d.get("gameMc"));
     EXPECT_EQ(drawn.find("Findthefivepairs"), std::string::npos) << drawn;  // spaces dropped
     EXPECT_NE(drawn.find("Cards"), std::string::npos) << drawn;
+}
+
+// A room shows each solved puzzle's object opened, and nothing of it before.
+TEST_F(WendrelLevel, RoomsShowTheSolvedPuzzles) {
+    const std::tuple<const char*, const char*, const char*> kChanges[] = {
+        {"main1", "changed16", "allbutton_hitted"},
+        {"main1", "changed21", "puzzlesolved1"},
+        {"main2", "changed24", "puzzlesolved6"},
+        {"main3", "changed27", "puzzlesolved7"}};
+    for (auto [room, picture, flag] : kChanges) {
+        show("zoom5");
+        show(room);
+        EXPECT_FALSE(d.get(std::string("gameMc.") + picture).visible()) << picture;
+        set({flag});
+        show("zoom5");  // away and back: the room reads its flags as it is shown
+        show(room);
+        EXPECT_TRUE(d.get(std::string("gameMc.") + picture).visible()) << picture;
+    }
 }
 
 TEST_F(WendrelLevel, ScenesShownAgainRebuildFromTheirFlags) {
