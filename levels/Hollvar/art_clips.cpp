@@ -1,5 +1,6 @@
 // The frames of Hollvar's clips: the figure board, the books, the locks, targets and openers.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "answers.h"
@@ -11,6 +12,7 @@ namespace hollvar::art {
 
 namespace pal = artkit::palette;
 using artkit::draw::phase;
+using artkit::draw::placed;
 
 // --- the figure board in zoom13 ---
 void figure(rt::Graphics& g, int k, int stage, double x, double y, double drop) {
@@ -42,9 +44,13 @@ void figureSlot(int k, int f, rt::Graphics& g) {
         return;
     }
     figure(g, k, f >= 40 ? 3 : 2, 0, 0);
+    // The brush works over the face for the whole span the board keeps input off, so the easel
+    // never looks idle while it ignores the player.
     if (f < 61) {
         const double t = phase(f, 16, 60);
-        disc(g, places::kSlotW / 2 + 30 - 20 * t, 40, 5, figureColor(k));
+        placed(
+            g, [k](rt::Graphics& b) { item(6 + k, b); },
+            places::kSlotW / 2 + 14 * std::sin(6 * std::numbers::pi * t), 30);
     }
 }
 
