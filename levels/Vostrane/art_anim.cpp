@@ -161,10 +161,24 @@ void paperOpening(rt::Graphics& g, int frame) {
 void escape(rt::Graphics& g, int frame) {
     double t = phase(frame, 1, 100);
     double x = -300 + 600 * t;
-    g.beginFill(pal::woodDark);
-    g.drawPolygon({{x - 70, 80}, {x + 70, 80}, {x + 50, 110}, {x - 50, 110}});
-    g.endFill();
-    disc(g, x, 60, 14, 0xF1C27D, pal::ink, 2);
+    // the far shore with the lakeside house left behind
+    ellipse(g, -260, 62, 200, 22, pal::leafDark);
+    box(g, -300, 18, 70, 40, 0xC9B79C, pal::ink, 2);
+    poly(g, {{-308, 20}, {-265, -8}, {-222, 20}}, pal::red, pal::ink, 2);
+    box(g, -272, 34, 14, 24, pal::woodDark);
+    // the rower: body, head and arms pulling the oars, which dip in turn
+    const double stroke = std::sin(frame * 0.35);
+    poly(g, {{x - 70, 80}, {x + 70, 80}, {x + 50, 110}, {x - 50, 110}}, pal::woodDark, pal::ink, 2);
+    box(g, x - 12, 42, 24, 40, 0x2E6DB4, pal::ink, 2, 6);
+    disc(g, x, 32, 14, 0xF1C27D, pal::ink, 2);
+    for (int side : {-1, 1}) {
+        const double hx = x + side * 30, hy = 62 + 6 * stroke;
+        line(g, {{x + side * 10, 52}, {hx, hy}}, 0xF1C27D, 5);
+        line(g, {{hx, hy}, {x + side * (90 + 10 * stroke), 110 + 4 * stroke}}, pal::woodLight, 4);
+    }
+    for (int k = 1; k <= 3; ++k)  // the wake behind the boat
+        line(g, {{x - 70 - 30.0 * k, 104 + 4.0 * k}, {x - 50 - 30.0 * k, 104 + 4.0 * k}},
+             pal::white, 2, 0.6);
     text(g, "Away across the lake...", 0, -150, 24, pal::white, true, 1);
 }
 
