@@ -1,7 +1,6 @@
 // What the rooms show of the objects the player has changed: opened locks and boards, the
 // blue water, and the blackboard on its easel until it is taken.
 #include "art.h"
-#include "artkit/palette.h"
 #include "classbased/placing.h"
 #include "classbased/roles.h"
 #include "places.h"
@@ -11,35 +10,23 @@
 namespace pellamy {
 
 using namespace classbased;
-namespace pal = artkit::palette;
 
 namespace {
-
-template <int Zoom>
-void changedArt(rt::Graphics& g) {
-    art::changed(Zoom, g);
-}
 
 void easelBoard(rt::Graphics& g) {
     const places::Spot* s = places::spot(3);
     art::itemAt(g, 6, s->area.x + s->area.width / 2, s->area.y + s->area.height * 0.22, 1.0);
 }
 
-Placed<StateMirrorClip::Row> change(int zoom, const char* flag, Art art) {
-    return {.name = "changed" + std::to_string(zoom),
-            .frame = frames::main(places::spot(zoom)->room),
-            .row = {.when = {flag}, .art = art}};
-}
-
 const Placed<StateMirrorClip::Row> kChanges[] = {
-    change(2, "clickNum1_Corrected", changedArt<2>),
-    change(16, "clickNum2_Corrected", changedArt<16>),
-    change(9, "clickNum3_Corrected", changedArt<9>),
-    change(11, "clickNum4_Corrected", changedArt<11>),
-    change(5, "symbolpaperhitsolved", changedArt<5>),
-    change(22, "boxpaperhitsolved", changedArt<22>),
-    change(23, "pencilhitsolved", changedArt<23>),
-    change(15, "buleacid_hit1", changedArt<15>),
+    roomChange(2, frames::main(1), "clickNum1_Corrected", numberedArt<art::changed, 2>),
+    roomChange(16, frames::main(2), "clickNum2_Corrected", numberedArt<art::changed, 16>),
+    roomChange(9, frames::main(4), "clickNum3_Corrected", numberedArt<art::changed, 9>),
+    roomChange(11, frames::main(3), "clickNum4_Corrected", numberedArt<art::changed, 11>),
+    roomChange(5, frames::main(1), "symbolpaperhitsolved", numberedArt<art::changed, 5>),
+    roomChange(22, frames::main(5), "boxpaperhitsolved", numberedArt<art::changed, 22>),
+    roomChange(23, frames::main(3), "pencilhitsolved", numberedArt<art::changed, 23>),
+    roomChange(15, frames::main(4), "buleacid_hit1", numberedArt<art::changed, 15>),
     {.name = "easelboard",
      .frame = frames::main(1),
      .row = {.unless = {"blackboard_taken1"}, .art = easelBoard}},

@@ -13,22 +13,11 @@ using namespace classbased;
 
 namespace {
 
-template <int Zoom>
-void changedArt(rt::Graphics& g) {
-    art::changed(Zoom, g);
-}
-
-Placed<StateMirrorClip::Row> change(int zoom, const char* flag, Art art) {
-    return {.name = "changed" + std::to_string(zoom),
-            .frame = frames::main(places::spotOf(zoom)->room),
-            .row = {.when = {flag}, .art = art}};
-}
-
 const Placed<StateMirrorClip::Row> kChanges[] = {
-    change(16, "allbutton_hitted", changedArt<16>),
-    change(21, "puzzlesolved1", changedArt<21>),
-    change(24, "puzzlesolved6", changedArt<24>),
-    change(27, "puzzlesolved7", changedArt<27>),
+    roomChange(16, frames::main(1), "allbutton_hitted", numberedArt<art::changed, 16>),
+    roomChange(21, frames::main(1), "puzzlesolved1", numberedArt<art::changed, 21>),
+    roomChange(24, frames::main(2), "puzzlesolved6", numberedArt<art::changed, 24>),
+    roomChange(27, frames::main(3), "puzzlesolved7", numberedArt<art::changed, 27>),
 };
 
 }  // namespace

@@ -44,6 +44,20 @@ void place(GameMc& game, const Placed<Row>& placed) {
 
 using NumberedArt = void (*)(int n, rt::Graphics& g);
 
+// A numbered drawing fixed to one number, where a row takes a plain picture.
+template <NumberedArt Draw, int N>
+void numberedArt(rt::Graphics& g) {
+    Draw(N, g);
+}
+
+// A picture over the object of spot `zoom` in its room's frame, shown once `flag` is set: the
+// room shows what the player changed there.
+inline Placed<StateMirrorClip::Row> roomChange(int zoom, int roomFrame, const char* flag, Art art) {
+    return {.name = "changed" + std::to_string(zoom),
+            .frame = roomFrame,
+            .row = {.when = {flag}, .art = art}};
+}
+
 // The title screen on frames 1-10, the help screen on 11-20, and room 1 on frame 21, the game's
 // first frame before it goes on to main1.
 inline void placeTitleAndHelp(GameMc& game, void (*title)(rt::Graphics&),
