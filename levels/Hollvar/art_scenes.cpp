@@ -3,6 +3,7 @@
 #include "art.h"
 #include "artkit/backdrop.h"
 #include "artkit/palette.h"
+#include "artkit/screens.h"
 #include "places.h"
 
 namespace hollvar::art {
@@ -34,8 +35,7 @@ void furniture(rt::Graphics& g, const places::Spot& s) {
 
 void titleScreen(rt::Graphics& g) {
     screenBackdrop(g);
-    text(g, "Hollvar", 400, 110, 64, pal::brassLight);
-    text(g, "Paint the figures, find the way out", 400, 185, 24, pal::paper, false);
+    artkit::draw::plainTitleWords(g, "Hollvar", "Paint the figures, find the way out");
 }
 
 void helpScreen(rt::Graphics& g) {

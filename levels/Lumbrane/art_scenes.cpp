@@ -183,8 +183,7 @@ void screenBackdrop(rt::Graphics& g) {
 
 void titleScreen(rt::Graphics& g) {
     screenBackdrop(g);
-    text(g, "Lumbrane", 400, 110, 64, pal::brassLight);
-    text(g, "Five rooms, one way out", 400, 185, 24, pal::paper, false);
+    artkit::draw::plainTitleWords(g, "Lumbrane", "Five rooms, one way out");
 }
 
 void helpScreen(rt::Graphics& g) {

@@ -4,6 +4,7 @@
 #include "answers.h"
 #include "art.h"
 #include "artkit/palette.h"
+#include "artkit/screens.h"
 #include "places.h"
 
 namespace wendrel::art {
@@ -156,8 +157,7 @@ void clue6(rt::Graphics& g) {
 
 void titleScreen(rt::Graphics& g) {
     screenBackdrop(g, 250);
-    text(g, "Wendrel", 400, 110, 64, pal::brassLight);
-    text(g, "Twelve balls for the machine", 400, 185, 24, pal::paper, false);
+    artkit::draw::plainTitleWords(g, "Wendrel", "Twelve balls for the machine");
 }
 
 void helpScreen(rt::Graphics& g) {

@@ -26,6 +26,11 @@ void scoreBoard(rt::Graphics& g, uint32_t ground) {
     outlinedText(g, "Your score", 400, 176.36, 22);
 }
 
+void plainTitleWords(rt::Graphics& g, const std::string& name, const std::string& line) {
+    middleText(g, name, 400, 110, 64, pal::brassLight);
+    middleText(g, line, 400, 185, 24, pal::paper, false);
+}
+
 void howToPlay(rt::Graphics& g, const std::vector<std::string>& lines, double size) {
     middleText(g, "How to play", 400, 80, 30, pal::ink);
     for (size_t i = 0; i < lines.size(); ++i)

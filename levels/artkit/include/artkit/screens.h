@@ -12,6 +12,10 @@ namespace artkit::draw {
 // A title screen's name, large, and the line under it, both outlined.
 void titleWords(rt::Graphics& g, const std::string& name, const std::string& line);
 
+// A title screen's name in brass and the line under it, not outlined, on a ground the level
+// drew.
+void plainTitleWords(rt::Graphics& g, const std::string& name, const std::string& line);
+
 // A help screen: "HOW TO PLAY" on a paper board over teal, its lines `step` apart.
 void helpBoard(rt::Graphics& g, const std::vector<std::string>& lines, double step = 36);
 
