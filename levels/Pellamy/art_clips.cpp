@@ -42,6 +42,22 @@ void standing(rt::Graphics& g, int k, rt::Point c) {
         box(g, c.x - w / 2, top + 96, w, 7, 0xE89AA5, pal::ink, 1.5, 1);  // the rubber
 }
 
+// The outline of symbol k (circle, triangle, square, star), pale, where its paper goes: drawn
+// as a shape so that the paper covers it.
+void symbolHint(rt::Graphics& g, int k, rt::Point c) {
+    const uint32_t pale = blend(kSymbolPurple, 0xD9C9A3, 0.6);
+    const double r = 16;
+    if (k == 1) return disc(g, c.x, c.y, r, pale);
+    if (k == 3) return box(g, c.x - r, c.y - r, 2 * r, 2 * r, pale);
+    std::vector<rt::Point> pts;
+    const int n = k == 2 ? 3 : 10;
+    for (int i = 0; i < n; ++i) {
+        double a = -M_PI / 2 + i * 2 * M_PI / n, rr = k == 4 && i % 2 ? r * 0.45 : r * 1.15;
+        pts.push_back({c.x + rr * std::cos(a), c.y + rr * std::sin(a)});
+    }
+    poly(g, pts, pale);
+}
+
 // A wall panel that slides up over `f` frames from `from`, showing what lies behind.
 double slide(int f, int from, int to) {
     return phase(f, from, to);
@@ -65,9 +81,11 @@ void symbolBoard(int f, rt::Graphics& g) {
     if (f == 1) fit.write("Pin the four symbols", 0.5, 0.17, 0.07, pal::ink);
     for (int k = 1; k <= 4; ++k) {
         rt::Point c = places::symbolSlot(k);
-        if (f == 1)
-            partPlace(g, c, 70, 95);
-        else if (open < 0.5)
+        if (f == 1) {
+            // Each place shows faintly the symbol that goes there, and holds the whole paper.
+            partPlace(g, c, places::kSymbolPlaceW, places::kSymbolPlaceH);
+            symbolHint(g, k, c);
+        } else if (open < 0.5)
             itemAt(g, k, c.x, c.y, 1.6);
     }
 }
@@ -248,7 +266,7 @@ void boxOne(int f, rt::Graphics& g) {
     double open = phase(f, 2, 7);
     box(g, r.x, r.y + 40, r.width, r.height - 40, pal::wood, pal::ink, 2, 8);
     box(g, r.x + 12, r.y + 50, r.width - 24, r.height - 62, 0x3A2A1A, 0, 0, 6, open);
-    double lift = open * 120;
+    double lift = open * 100;  // the lid comes to rest inside the view's frame
     box(g, r.x - 8, r.y - lift, r.width + 16, 44, pal::woodDark, pal::ink, 2, 8);
 }
 

@@ -190,8 +190,8 @@ void furniture(rt::Graphics& g, int zoom, const rt::Rect& r) {
             break;
         case 13:  // crate
             f.rect(0, 0, 1, 1, pal::woodLight);
-            f.stroke({{0, 0}, {1, 1}}, pal::wood, 0.08);
-            f.stroke({{1, 0}, {0, 1}}, pal::wood, 0.08);
+            f.stroke({{0.05, 0.05}, {0.95, 0.95}}, pal::wood, 0.08);
+            f.stroke({{0.95, 0.05}, {0.05, 0.95}}, pal::wood, 0.08);
             break;
         case 15:  // water basin
             f.shape({{0, 0.2}, {1, 0.2}, {0.9, 1}, {0.1, 1}}, pal::stone);

@@ -108,6 +108,8 @@ inline rt::Rect lockInside(int zoom) {
 }
 
 // --- boards: where part k (from 1) stands ---
+// A symbol paper's place on the board holds the whole placed paper.
+inline constexpr double kSymbolPlaceW = 82, kSymbolPlaceH = 100;
 inline rt::Point symbolSlot(int k) {
     return at(5, 0.1 + (k - 1) * 0.21 + 0.085, 0.5);
 }

@@ -82,6 +82,25 @@ TEST_F(PellamyLevel, ABoardLeftWithinItsDelayOpensOnlyOnTheNextVisit) {
     EXPECT_TRUE(d.get("gameMc.box.ob").visible()) << "the chalk is offered";
 }
 
+// Each symbol paper, placed, lies within the place on the board that shows its symbol.
+TEST_F(PellamyLevel, PlacedSymbolPapersStayWithinTheirPlaces) {
+    for (auto [item, flag] :
+         {std::pair{1, "symbolpaper_taken1"}, {2, "symbolpaper_taken2"}, {3, "symbolpaper_taken3"}})
+        give(item, flag);
+    p.go("zoom5", "zoom5");
+    for (int k = 1; k <= 3; ++k) {
+        p.use(k, "box");
+        rt::Point c = pellamy::places::symbolSlot(k);
+        using pellamy::places::kSymbolPlaceH, pellamy::places::kSymbolPlaceW;
+        rt::Rect place{c.x - kSymbolPlaceW / 2, c.y - kSymbolPlaceH / 2, kSymbolPlaceW,
+                       kSymbolPlaceH};
+        rt::Rect paper = d.get("gameMc.box.c" + std::to_string(k)).getBounds(&d.get("gameMc"));
+        EXPECT_TRUE(place.contains(paper.x, paper.y) &&
+                    place.contains(paper.right(), paper.bottom()))
+            << k;
+    }
+}
+
 TEST_F(PellamyLevel, AnItemViewIgnoresPressesOnTheOtherViewItems) {
     const std::pair<int, const char*> kViewed[] = {
         {6, "blackboard_taken1"}, {8, "paper_taken1"},  {10, "glass_taken2"},
