@@ -113,8 +113,9 @@ void furniture(rt::Graphics& g, int zoom, const std::string& what, const rt::Rec
     } else if (what == "Cabinet") {
         box(g, x, y, w, h, pal::wood, pal::ink, 2, 4);
         line(g, {{c.x, y}, {c.x, y + h}}, pal::ink, 2);
-        disc(g, c.x - 8, c.y, 4, pal::brass);
-        disc(g, c.x + 8, c.y, 4, pal::brass);
+        // The knobs stand high, clear of what lies in front of the doors.
+        disc(g, c.x - 8, y + h * 0.3, 4, pal::brass);
+        disc(g, c.x + 8, y + h * 0.3, 4, pal::brass);
     }
 }
 
