@@ -37,6 +37,14 @@ void place(GameMc& game, const Placed<Row>& placed) {
                     [&placed] {
                         auto clip = rt::make<T>(placed.row);
                         if (placed.scale != 1) clip->setScale(placed.scale);
+                        // Its art stays on the scene, clear of the bar and the clock.
+                        // (A role whose pieces wait off the scene says so with kParksOffScene.)
+                        if constexpr (!requires { T::kParksOffScene; })
+                            if (clip->layoutRole() == rt::LayoutRole::None && placed.scale > 0)
+                                clip->setLayoutRole(
+                                    rt::LayoutRole::Frame,
+                                    {-placed.x / placed.scale, -placed.y / placed.scale,
+                                     hud::kSceneW / placed.scale, hud::kSceneH / placed.scale});
                         return clip;
                     }},
                factsOf(placed.row));

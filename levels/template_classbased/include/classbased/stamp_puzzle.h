@@ -11,6 +11,7 @@ namespace classbased {
 
 class StampPuzzle : public RoleClip {
   public:
+    static constexpr bool kParksOffScene = true;  // its stamps wait beside the scene
     using Art = void (*)(rt::Graphics& g);
     struct Size {
         std::string source, stamp;           // "smc1", "smc"

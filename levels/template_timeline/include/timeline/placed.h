@@ -7,6 +7,7 @@
 
 #include <rt/geom.h>
 
+#include "timeline/board.h"
 #include "timeline/level_timeline.h"
 #include "timeline/role_facts.h"
 
@@ -48,8 +49,18 @@ void place(LevelTimeline& lt, const Placed<Row>& p) {
     if (!p.on.label.empty()) from = to = lt.frameFor(p.on.label);
     if (!from) return;
     const std::string& name = p.row.name;
+    const bool onAScene = !p.on.label.empty();
     lt.placeRole(
-        from, to, name, [row = p.row] { return makeRole(row); }, p.at, facts(p.row));
+        from, to, name,
+        [row = p.row, at = p.at, onAScene] {
+            auto clip = makeRole(row);
+            // A scene's clip keeps its art on the scene, above the board.
+            if (onAScene && clip->layoutRole() == rt::LayoutRole::None)
+                clip->setLayoutRole(rt::LayoutRole::Frame,
+                                    {-at.x, -at.y, InventoryBoard::kWidth, InventoryBoard::kY});
+            return clip;
+        },
+        p.at, facts(p.row));
 }
 
 template <class Row>
