@@ -44,6 +44,10 @@ void page(rt::Graphics& g, int number);
 // A spot that has given all it holds: a ticked tag in its box's top left corner.
 void spentMark(rt::Graphics& g, const rt::Rect& spot);
 void closeUp(rt::Graphics& g, int number);
+// The tap close-up's title, which follows the hose.
+void tapCaption(rt::Graphics& g, bool hoseMended);
+// The branch the old tree dropped, lying at its foot on "page4" until it is taken.
+void fallenBranch(rt::Graphics& g);
 // The planting order, as the sign on "page2" shows it: the board and its words; the items'
 // pictures stand on it at signPlace(1 .. 5), drawn at kSignScale.
 inline constexpr rt::Rect kSign{275, 50, 250, 116};
@@ -69,17 +73,16 @@ void tub(rt::Graphics& g, double s);
 void shovel(rt::Graphics& g, double s);
 
 // --- animations of the scene clips (frame 1 .. their final frame), centred on the origin ---
-rt::Point pileLeafPlace(int k);                     // where leaf k lies in the pile
-void pileLeaf(rt::Graphics& g, int frame, int k);   // kLeafFrames frames
-void leafPile(rt::Graphics& g, int frame);          // leaves, 15 frames
-void mudBrushed(rt::Graphics& g, int frame);        // mud, 25 frames
-void squirrelStump(rt::Graphics& g, int frame);     // squirrel, 2 frames
-void squirrelEating(rt::Graphics& g, int frame);    // squ, 30 frames
-void planterBox(rt::Graphics& g, int frame);        // flower, 15 frames
-void potBreaking(rt::Graphics& g, int frame);       // pot, 33 frames
-void hoseMending(rt::Graphics& g, int frame);       // hose, 40 frames
-void tapFilling(rt::Graphics& g, int frame);        // tap, 121 frames
-void tapCaption(rt::Graphics& g, bool hoseMended);  // the tap close-up's title
-void planting(rt::Graphics& g, int frame);          // dig, 490 frames
+rt::Point pileLeafPlace(int k);                    // where leaf k lies in the pile
+void pileLeaf(rt::Graphics& g, int frame, int k);  // kLeafFrames frames
+void leafPile(rt::Graphics& g, int frame);         // leaves, 15 frames
+void mudBrushed(rt::Graphics& g, int frame);       // mud, 25 frames
+void squirrelStump(rt::Graphics& g, int frame);    // squirrel, 2 frames
+void squirrelEating(rt::Graphics& g, int frame);   // squ, 30 frames
+void planterBox(rt::Graphics& g, int frame);       // flower, 15 frames
+void potBreaking(rt::Graphics& g, int frame);      // pot, 33 frames
+void hoseMending(rt::Graphics& g, int frame);      // hose, 40 frames
+void tapFilling(rt::Graphics& g, int frame);       // tap, 121 frames
+void planting(rt::Graphics& g, int frame);         // dig, 490 frames
 
 }  // namespace orvessa::art

@@ -5,6 +5,7 @@
 
 #include "answers.h"
 #include "art.h"
+#include "places.h"
 
 namespace orvessa::art {
 
@@ -127,8 +128,6 @@ void tree(rt::Graphics& g, double x, double y, double w, double h) {
     box(g, x + w * 0.4, y + h * 0.45, w * 0.2, h * 0.55, pal::woodDark, pal::ink, 2, 4);
     for (auto [fx, fy, fr] : {std::tuple{0.3, 0.35, 0.3}, {0.7, 0.35, 0.3}, {0.5, 0.2, 0.34}})
         ellipse(g, x + w * fx, y + h * fy, w * fr, h * fr * 0.7, 0x4E8B3A, pal::ink, 2);
-    // a fallen branch at its foot
-    line(g, {{x + w * 0.62, y + h * 0.96}, {x + w * 0.95, y + h * 0.86}}, pal::woodDark, 4);
 }
 }  // namespace
 
@@ -172,6 +171,14 @@ void endScreen(rt::Graphics& g) {
     text(g, "The garden blooms!", 400, 96, 36, pal::leafDark, true, 1);
     text(g, "You planted the branch and found your way out.", 400, 160, 18, pal::ink, false, 1);
     text(g, "Your time stands at the top left.", 400, 200, 16, pal::woodDark, false, 1);
+}
+
+void fallenBranch(rt::Graphics& g) {
+    const rt::Rect& t = places::hotspot[19];  // the old tree
+    line(g,
+         {{t.x + t.width * 0.62, t.y + t.height * 0.96},
+          {t.x + t.width * 0.95, t.y + t.height * 0.86}},
+         pal::woodDark, 4);
 }
 
 void spentMark(rt::Graphics& g, const rt::Rect& spot) {

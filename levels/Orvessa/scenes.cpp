@@ -55,6 +55,11 @@ void placeSpentMarks(LevelTimeline& lt) {
 void placeScenes(LevelTimeline& lt) {
     placePageArt(lt, art::page);
     placeSpentMarks(lt);
+    place(lt, Placed<StatePictureRow>{.on = "page4",
+                                      .at = {0, 0},
+                                      .row = {.name = "fallenBranch",
+                                              .flags = {"tree_taken"},
+                                              .before = art::fallenBranch}});
     placeCloseUpArt(lt, art::closeUp);
     place(lt, Placed<StatePictureRow>{
                   .on = "z17",
