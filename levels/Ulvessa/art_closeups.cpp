@@ -18,18 +18,6 @@ const char* const kSpots[] = {
     "Rafters",  "Safe",          "Hat box",      "Bone shelf", "Niche",      "Bat perch",
     "Window",   "Wardrobe",      "Altar",        "Cauldron"};
 
-// A close-up that draws its thing: how many times the room's box, and the point of the box
-// (fractions) that comes to lie where the thing found there is offered.
-struct Near {
-    int spot;
-    double zoom, fx, fy;
-};
-constexpr Near kNear[] = {{1, 1.2, 0.5, 0.55},  {2, 3, 0.5, 0.62},    {4, 2.4, 0.5, 0.62},
-                          {6, 1.5, 0.5, 0.5},   {8, 2.2, 0.55, 0.28}, {10, 2.6, 0.5, 0.46},
-                          {13, 2.2, 0.5, 0.15}, {14, 1.6, 0.47, 0.5}, {15, 3, 0.5, 0.66},
-                          {17, 2, 0.5, 0.1},    {18, 2.5, 0.5, 0.62}, {21, 3, 0.5, 0.56},
-                          {22, 2.2, 0.5, 0.62}, {24, 2, 0.5, 0.72},   {25, 1.45, 0.5, 0.42}};
-
 // Where the floor meets the wall behind the clip of each other close-up.
 double floorBehindClip(int n) {
     switch (n) {
@@ -63,15 +51,9 @@ void plaque(rt::Graphics& g, const std::string& s) {
 void closeUp(rt::Graphics& g, int number) {
     if (number < 1 || number > 27) return;
     const int room = roomOfSpot(number);
-    const Near* near = nullptr;
-    for (const auto& n : kNear)
-        if (n.spot == number) near = &n;
-    if (near) {
+    if (const places::Near* near = places::nearOf(number)) {
         nearWalls(g, room, 330);
-        const rt::Rect& box = places::hotspot[size_t(number)];
-        const double w = box.width * near->zoom, h = box.height * near->zoom;
-        const Fit f{.r = {400 - near->fx * w, 210 - near->fy * h, w, h}, .s = near->zoom};
-        furniture(g, number, f, true);
+        furniture(g, number, Fit{.r = places::nearBox(number), .s = near->zoom}, true);
     } else {
         nearWalls(g, room, floorBehindClip(number));
     }

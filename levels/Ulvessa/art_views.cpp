@@ -34,7 +34,7 @@ void paperClue(rt::Graphics& g) {
     text(g, "The safe's wheels, left to right:", 400, 130, 18, pal::ink, false, 1);
     const double w = 44, n = double(code.size());
     codeBoxes(g, 400 - (n * w + (n - 1) * w * 0.22) / 2, 180, code, pal::red, w);
-    text(g, "Turn each wheel until it shows its number.", 400, 268, 15, pal::ink, false, 1);
+    text(g, "Turn each wheel until it shows its number.", 400, 268, 14, pal::ink, false, 1);
 }
 
 }  // namespace ulvessa::art

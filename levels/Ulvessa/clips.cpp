@@ -9,6 +9,7 @@
 
 #include "answers.h"
 #include "art.h"
+#include "places.h"
 
 namespace ulvessa::clips {
 
@@ -26,8 +27,9 @@ Reward reward(std::string item, std::string handler, double x = 0, double y = 0)
 }
 
 Placed<PickUpRow> pickUp(std::string on, const std::string& name) {
+    const double y = places::offerY(std::stoi(on.substr(1)));
     return {.on = std::move(on),
-            .at = {400, 210},
+            .at = {400, y},
             .row = {.name = name, .draw = art::offered(name), .handler = "fun_" + name}};
 }
 

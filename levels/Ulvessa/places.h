@@ -1,5 +1,7 @@
 #pragma once
 // Where Ulvessa's hotspots stand; the rooms draw what each opens inside its box.
+#include <cstddef>
+
 #include <rt/geom.h>
 
 #include <timeline/zoom_hotspot.h>
@@ -37,5 +39,40 @@ inline constexpr timeline::HotspotTable<27> hotspot{{
     {"page4", {70, 220, 190, 104}},   // btn26: the altar
     {"page4", {320, 206, 220, 130}},  // btn27: the cauldron
 }};
+
+// A close-up that draws its thing: how many times the room's box, the point of the box
+// (fractions) where the thing found there lies, and the height it is offered at. Each is sized
+// and set to stay clear of the title above it and the down arrow below it.
+struct Near {
+    int spot;
+    double zoom, fx, fy, y = 210;
+};
+inline constexpr Near kNear[] = {
+    {1, 1.2, 0.5, 0.55},       {2, 2.6, 0.5, 0.62},     {4, 2.2, 0.5, 0.62, 216},
+    {6, 1.2, 0.5, 0.5, 192},   {8, 2, 0.55, 0.28, 132}, {10, 2.6, 0.5, 0.46, 194},
+    {13, 2.2, 0.5, 0.15, 150}, {14, 1.6, 0.47, 0.5},    {15, 2.6, 0.5, 0.66, 230},
+    {17, 1.1, 0.5, 0.1, 88},   {18, 2.5, 0.5, 0.62},    {21, 2.6, 0.5, 0.56},
+    {22, 2, 0.5, 0.62, 222},   {24, 2, 0.5, 0.72, 248}, {25, 1.18, 0.5, 0.42, 168}};
+
+inline constexpr const Near* nearOf(int spot) {
+    for (const auto& n : kNear)
+        if (n.spot == spot) return &n;
+    return nullptr;
+}
+
+// Where the close-up of `spot` draws its thing; empty where a clip draws it.
+inline constexpr rt::Rect nearBox(int spot) {
+    const Near* n = nearOf(spot);
+    if (!n) return {};
+    const rt::Rect& box = hotspot[size_t(spot)];
+    const double w = box.width * n->zoom, h = box.height * n->zoom;
+    return {400 - n->fx * w, n->y - n->fy * h, w, h};
+}
+
+// Where the thing lying in a close-up is offered.
+inline constexpr double offerY(int spot) {
+    const Near* n = nearOf(spot);
+    return n ? n->y : 210;
+}
 
 }  // namespace ulvessa::places

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "places.h"
 #include "timeline_walkthrough.h"
 #include "ulvessa_support.h"
 
@@ -205,3 +206,19 @@ TEST_F(UlvessaLevel, TheOilsHaveNoHoverName) {
 }
 
 }  // namespace
+
+// Each close-up that draws its thing keeps it between the title above and the down arrow
+// below, and offers what lies there inside it.
+TEST(UlvessaCloseUps, StayClearOfTitleAndArrow) {
+    constexpr double kTitleBottom = 40, kArrowTop = 348;
+    for (int spot = 1; spot <= 27; ++spot) {
+        const rt::Rect box = ulvessa::places::nearBox(spot);
+        if (box.empty()) continue;
+        SCOPED_TRACE("btn" + std::to_string(spot));
+        EXPECT_GE(box.top(), kTitleBottom);
+        EXPECT_LT(box.bottom(), kArrowTop);
+        const double offer = ulvessa::places::offerY(spot);
+        EXPECT_GT(offer, box.top());
+        EXPECT_LT(offer, box.bottom());
+    }
+}
