@@ -31,6 +31,7 @@ void object(int zoom, const rt::Rect& r, rt::Graphics& g);
 void openHouseDoor(rt::Graphics& g);   // main2, once both pieces are in
 void openCarvedDoor(rt::Graphics& g);  // main3, once the three symbols are in
 void buzzingBees(rt::Graphics& g);     // main4, until the fire stick drives them off
+void postRope(rt::Graphics& g);        // main5, until the knife cuts it
 
 // --- screens and scenes ---
 void titleScreen(rt::Graphics& g);

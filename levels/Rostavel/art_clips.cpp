@@ -197,11 +197,13 @@ void birdCage(int f, rt::Graphics& g) {
     // The ring on top is the parrot's perch; the apple lies inside, behind a locked door.
     box(g, 343, 100, 20, 26, pal::woodDark, pal::ink, 1.5);
     box(g, 303, 100, 100, 8, pal::woodLight, pal::ink, 1.5, 4);
+    // The apple rolls out to where the reward lies and is the reward from the last frame on.
     const double out = phase(f, 60, 88);
     if (f < 60)
         itemAt(g, 6, 300, 300, 1.0);
-    else
-        itemAt(g, 6, mix(300, 480, out), mix(300, 320, out) - std::sin(out * M_PI) * 60, 1.0);
+    else if (f < 91)
+        itemAt(g, 6, mix(300, 540, out), mix(300, 330, out) - std::sin(out * M_PI) * 60,
+               mix(1.0, 1.4, out));
     box(g, c.x, c.y, c.width, c.height, 0, pal::brass, 4, 60, 0);
     for (int k = 1; k < 8; ++k)
         line(g, {{c.x + k * c.width / 8, c.y + 6}, {c.x + k * c.width / 8, c.bottom()}}, pal::brass,

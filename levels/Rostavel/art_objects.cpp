@@ -230,10 +230,6 @@ void tree(rt::Graphics& g, const rt::Rect& r) {
 
 void post(rt::Graphics& g, const rt::Rect& r) {
     box(g, r.center().x - 10, r.y, 20, r.height, 0x6E4B2A, pal::ink, 2);
-    for (int k = 0; k < 4; ++k)
-        line(g, {{r.center().x - 13, r.y + 20.0 + k * 7}, {r.center().x + 13, r.y + 16.0 + k * 7}},
-             0xC8A46A, 4);
-    line(g, {{r.center().x + 10, r.y + 40}, {r.right(), r.bottom() - 10}}, 0xC8A46A, 4);
 }
 
 void perch(rt::Graphics& g, const rt::Rect& r) {
@@ -267,6 +263,14 @@ void openCarvedDoor(rt::Graphics& g) {
     const places::Spot* s = places::spotOf(18);
     openDoor(g, s->area, 0x7E5109, 0x2B1D12);
     box(g, s->area.x + 28, s->area.center().y, s->area.width - 36, 8, pal::woodLight, pal::ink, 1);
+}
+
+void postRope(rt::Graphics& g) {
+    const rt::Rect& r = places::spotOf(7)->area;
+    for (int k = 0; k < 4; ++k)
+        line(g, {{r.center().x - 13, r.y + 20.0 + k * 7}, {r.center().x + 13, r.y + 16.0 + k * 7}},
+             0xC8A46A, 4);
+    line(g, {{r.center().x + 10, r.y + 40}, {r.right(), r.bottom() - 10}}, 0xC8A46A, 4);
 }
 
 void buzzingBees(rt::Graphics& g) {

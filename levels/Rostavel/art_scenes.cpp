@@ -118,7 +118,7 @@ void helpScreen(rt::Graphics& g) {
                            "Drag an object from the bar onto where it fits.",
                            "Click a stick, book, paper, rod or bag in the bar to work on it.",
                            "The animals trade; the car key takes you home."};
-    for (int i = 0; i < 5; ++i) middleText(g, lines[i], 400, 130 + i * 42, 17, pal::ink);
+    for (int i = 0; i < 5; ++i) middleText(g, lines[i], 400, 130 + i * 42, 16, pal::ink);
 }
 
 void endScreen(rt::Graphics& g) {
@@ -204,7 +204,6 @@ void boat(rt::Graphics& g) {
           {b.x + 20, b.bottom()}},
          pal::wood, pal::ink, 2);
     box(g, b.x + 10, b.y + 18, b.width - 20, 6, pal::woodLight);
-    box(g, b.center().x + 20, b.y, 12, 16, pal::red, pal::ink, 1.5, 2);  // a can aboard
 }
 
 void carWindow(rt::Graphics& g) {

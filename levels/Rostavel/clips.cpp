@@ -68,6 +68,12 @@ const Placed<TakenMirrorClip::Row> kSeen[] = {
      .y = 248,
      .scale = 0.6,
      .row = {.flag = "stick_taken1", .art = art::itemPicture<1>}},
+    {.name = "pic19",
+     .frame = frames::main(5),
+     .x = 481,
+     .y = 256,
+     .scale = 0.32,
+     .row = {.flag = "petrol_taken1", .art = art::itemPicture<19>}},
 };
 
 // ... and what the player changed there.
@@ -81,6 +87,9 @@ const Placed<StateMirrorClip::Row> kChanged[] = {
     {.name = "bees",
      .frame = frames::main(4),
      .row = {.unless = {"firestick_hit1"}, .art = art::buzzingBees}},
+    {.name = "postRope",
+     .frame = frames::main(5),
+     .row = {.unless = {"knife_hit1"}, .art = art::postRope}},
 };
 
 // The knife leaves the bar once both cuts are made and comes back after the first; the car

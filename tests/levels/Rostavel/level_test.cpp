@@ -208,6 +208,28 @@ TEST_F(RostavelLevel, BirdCageFirstStepIsAJumpAndTheKeyComesSecond) {
     EXPECT_TRUE(offered("snake.ob"));
 }
 
+// The lake shows the rope wound on its post until the knife cuts it, and the can in the boat
+// until it is taken; neither picture keeps the boat from opening its close-up.
+TEST_F(RostavelLevel, LakeShowsRopeAndCanOnlyUntilTheyAreGone) {
+    const struct {
+        const char* picture;
+        const char* gone;
+    } kCases[] = {{"postRope", "knife_hit1"}, {"pic19", "petrol_taken1"}};
+    show("main5");
+    d.clickAt(481, 256);  // the can, over the boat
+    d.frames(2);
+    EXPECT_EQ(p.label(), "zoom6") << "a click on the can opens the boat";
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.picture);
+        show("main5");
+        EXPECT_TRUE(offered(c.picture));
+        data().setFlag(c.gone);
+        show("main4");
+        show("main5");
+        EXPECT_FALSE(offered(c.picture));
+    }
+}
+
 // One symbol piece only shows on the house door; the second opens it 300 ms later, and a
 // door left before then stands open on the next visit.
 TEST_F(RostavelLevel, HouseDoorOpensAfterBothPiecesEvenWhenLeftEarly) {
