@@ -110,6 +110,9 @@ void RoleClip::offerRewards(const std::vector<RewardRow>& rewards) {
             pic->setVisible(false);
             continue;
         }
+        if (std::none_of(offered_.begin(), offered_.end(),
+                         [&r](const RewardRow& o) { return o.child == r.child; }))
+            offered_.push_back(r);
         pic->setHandCursor(true);
         pic->setGlow(rt::GlowFilter{.color = 0xFFF2B0, .alpha = 0.9, .blurX = 8, .blurY = 8});
         rt::Ref<rt::DisplayObject> ref(
@@ -130,7 +133,21 @@ void RoleClip::offerRewards(const std::vector<RewardRow>& rewards) {
             if (!g->clickFunction(row.item, row.flag)) return;  // no room: it stays offered
             obj->setVisible(false);
             obj->removeEventListener(rt::ev::click, row.handler);
+            // Another source of the same item, shown beside this one, goes at once.
+            for (int i = 0; i < g->numChildren(); ++i)
+                if (auto* other = dynamic_cast<RoleClip*>(g->getChildAt(i)))
+                    other->withdrawOffers(row.flag);
         });
+    }
+}
+
+void RoleClip::withdrawOffers(const std::string& flag) {
+    for (const auto& r : offered_) {
+        if (r.flag != flag) continue;
+        if (auto* pic = dynamic_cast<rt::InteractiveObject*>(getChildByName(r.child))) {
+            pic->setVisible(false);
+            pic->removeEventListener(rt::ev::click, r.handler);
+        }
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(RostavelLevel, TablesNameOnlyDeclaredFlagsAndEveryItemHasAName) {
 }
 
 // The crow's knife and the one on the ground share `knife_taken1`: both are offered in the
-// visit in which the crow gave its knife, and whichever is taken first, the other gives none.
+// visit in which the crow gave its knife, and whichever is taken first, the other goes at once.
 class RostavelKnife : public RostavelLevel, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RostavelKnife, CanBeHadOnlyOnceFromEitherSource) {
@@ -62,10 +62,7 @@ TEST_P(RostavelKnife, CanBeHadOnlyOnceFromEitherSource) {
     ASSERT_TRUE(offered("take4.ob"));
     p.take(first);
     EXPECT_EQ(knives(), 1);
-    d.click("gameMc." + second);
-    d.advance(800);
-    EXPECT_EQ(knives(), 1) << "a second knife from the same visit";
-    EXPECT_FALSE(offered(second)) << "the other knife still lies there";
+    EXPECT_FALSE(offered(second)) << "the other knife still lies there once one is held";
     EXPECT_TRUE(p.inputOn());
     show("zoom7");
     show("zoom5");

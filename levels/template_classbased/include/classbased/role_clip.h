@@ -91,6 +91,8 @@ class RoleClip : public rt::Clip {
     void inputOff();
     void inputOn();
     void multiUse(const MultiUse& m);
+    // Hides what this clip offers under `flag`: the item came from another source just now.
+    void withdrawOffers(const std::string& flag);
 
   protected:
     explicit RoleClip(int totalFrames);
@@ -109,6 +111,7 @@ class RoleClip : public rt::Clip {
 
   private:
     std::vector<Script> extra_;
+    std::vector<RewardRow> offered_;
 };
 
 // A see-through pad under what an item draws: a pick-up, a reward or a bar slot takes a press
