@@ -127,7 +127,7 @@ void closeUp(int n, rt::Graphics& g) {
             break;
         case 21:
             nearRoom(g, 1, 330);
-            t::barrel(g, {213, 250, 280, 190});
+            t::barrel(g, {243, 262, 220, 100});  // its foot clear of the down arrow
             break;
         case 2:
             nearRoom(g, 1, 250);
@@ -143,7 +143,7 @@ void closeUp(int n, rt::Graphics& g) {
             break;
         case 24:
             nearRoom(g, 1, 340);
-            t::anvil(g, {173, 165, 360, 240});
+            t::anvil(g, {173, 179, 360, 183});  // its block clear of the down arrow
             break;
         case 22:
             nearRoom(g, 1, 380);
