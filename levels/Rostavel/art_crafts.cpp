@@ -89,17 +89,16 @@ void paperHalves(int f, rt::Graphics& g) {
           {cx - 4, top + 200},
           {cx - 150, top + 200}},
          pal::paper, pal::ink, 2);
-    if (f >= 2) {
-        const double dx = mix(220, 0, join);
-        poly(g,
-             {{cx + 6 + dx, top},
-              {cx + 150 + dx, top},
-              {cx + 150 + dx, top + 200},
-              {cx - 4 + dx, top + 200},
-              {cx + 8 + dx, top + 130},
-              {cx - 6 + dx, top + 60}},
-             pal::paper, pal::ink, 2);
-    }
+    // Until the other half comes, a faint one shows where it joins: a drop there takes it.
+    const double dx = f >= 2 ? mix(220, 0, join) : 0;
+    poly(g,
+         {{cx + 6 + dx, top},
+          {cx + 150 + dx, top},
+          {cx + 150 + dx, top + 200},
+          {cx - 4 + dx, top + 200},
+          {cx + 8 + dx, top + 130},
+          {cx - 6 + dx, top + 60}},
+         pal::paper, pal::ink, 2, f >= 2 ? 1 : 0.25);
     if (f == 15) {
         middleText(g, "The strongbox", cx, top + 40, 18, pal::ink);
         codeBoxes(g, cx - 66, top + 80, answers::kWheels, pal::stoneDark, 44);

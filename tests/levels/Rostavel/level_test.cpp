@@ -227,6 +227,18 @@ TEST_F(RostavelLevel, LakeShowsRopeAndCanOnlyUntilTheyAreGone) {
     }
 }
 
+// The book's half paper shows faintly where the other half joins it; a drop there joins them.
+TEST_F(RostavelLevel, PaperHalvesTakeTheDropWhereTheOtherHalfJoins) {
+    give(23, "cluepaper_taken2");
+    give(15, "cluepaper_taken1");
+    show("main3");
+    p.examine(23, "iner3");
+    d.dragPoints(d.landingPoint(p.slotPath(15)), {440, 200});
+    d.advance(1500);
+    EXPECT_TRUE(data().flag("Clue1_Saw"));
+    EXPECT_EQ(frameOf("paper"), 15);
+}
+
 // One symbol piece only shows on the house door; the second opens it 300 ms later, and a
 // door left before then stands open on the next visit.
 TEST_F(RostavelLevel, HouseDoorOpensAfterBothPiecesEvenWhenLeftEarly) {
