@@ -126,16 +126,21 @@ void rope(int f, rt::Graphics& g) {
 }
 
 void rabbit(int f, rt::Graphics& g) {
-    object(11, {173, 70, 360, 300}, g);
-    // The rabbit in its hutch.
+    const rt::Rect h{173, 70, 360, 300};
+    object(11, h, g);
+    // The rabbit inside its hutch, behind the bars of the window.
     const double chew = f >= 2 && f < 30 ? std::sin(f * 0.9) * 3 : 0;
-    ellipse(g, 290, 280 + chew, 44, 34, 0xECE5DA, pal::ink, 2);
-    ellipse(g, 270, 200, 10, 34, 0xECE5DA, pal::ink, 2);
-    ellipse(g, 300, 200, 10, 34, 0xECE5DA, pal::ink, 2);
-    disc(g, 285, 240 + chew, 26, 0xECE5DA, pal::ink, 2);
-    disc(g, 276, 236 + chew, 3, pal::ink);
-    disc(g, 294, 236 + chew, 3, pal::ink);
-    disc(g, 285, 248 + chew, 3, 0xF5B7B1);
+    ellipse(g, 290, 266 + chew, 44, 32, 0xECE5DA, pal::ink, 2);
+    ellipse(g, 272, 198, 9, 26, 0xECE5DA, pal::ink, 2);
+    ellipse(g, 298, 198, 9, 26, 0xECE5DA, pal::ink, 2);
+    disc(g, 285, 230 + chew, 24, 0xECE5DA, pal::ink, 2);
+    disc(g, 277, 226 + chew, 3, pal::ink);
+    disc(g, 293, 226 + chew, 3, pal::ink);
+    disc(g, 285, 238 + chew, 3, 0xF5B7B1);
+    for (int k = 1; k < 5; ++k) {
+        const double x = h.x + 10 + k * h.width * 0.11;
+        line(g, {{x, h.y + h.height * 0.33}, {x, h.y + h.height * 0.77}}, pal::stone, 2);
+    }
     const double eat = phase(f, 4, 20);
     if (f >= 2 && f < 20) itemAt(g, 6, mix(560, 300, phase(f, 2, 6)), 300, 1.2 * (1 - eat) + 0.1);
     if (f >= 20 && f < 33) itemAt(g, 9, mix(300, 480, phase(f, 20, 31)), 320, 1.2);

@@ -211,7 +211,9 @@ void hive(rt::Graphics& g, const rt::Rect& r) {
                 0xE5B94E, pal::ink, 2);
     }
     ellipse(g, r.center().x, r.y + r.height * 0.78, 12, 9, 0x3B2A1A);
-    box(g, r.x + r.width * 0.1, r.bottom() - 12, r.width * 0.8, 12, pal::woodDark, pal::ink, 1.5);
+    // The stand right under the lowest ring: the hive sits on it.
+    box(g, r.x + r.width * 0.1, r.y + r.height * 0.85, r.width * 0.8, 12, pal::woodDark, pal::ink,
+        1.5);
 }
 
 void tree(rt::Graphics& g, const rt::Rect& r) {
