@@ -205,9 +205,9 @@ TEST_F(RostavelLevel, BirdCageFirstStepIsAJumpAndTheKeyComesSecond) {
     EXPECT_TRUE(offered("snake.ob"));
 }
 
-// The lake shows the rope wound on its post until the knife cuts it, and the can in the boat
-// until it is taken; neither picture keeps the boat from opening its close-up.
-TEST_F(RostavelLevel, LakeShowsRopeAndCanOnlyUntilTheyAreGone) {
+// The lake shows the rope wound on its post until the knife cuts it, the can in the boat until
+// it is taken (neither keeps the boat from opening its close-up) and the crow's diamond once given.
+TEST_F(RostavelLevel, LakeShowsWhatChangedThere) {
     const struct {
         const char* picture;
         const char* gone;
@@ -225,6 +225,11 @@ TEST_F(RostavelLevel, LakeShowsRopeAndCanOnlyUntilTheyAreGone) {
         show("main5");
         EXPECT_FALSE(offered(c.picture));
     }
+    EXPECT_FALSE(offered("nestDiamond"));
+    data().setFlag("diamond_hit1");
+    show("main4");
+    show("main5");
+    EXPECT_TRUE(offered("nestDiamond")) << "the crow keeps the diamond it was given";
 }
 
 // The book's half paper shows faintly where the other half joins it; a drop there joins them.
