@@ -163,7 +163,7 @@ void closeUp(int n, rt::Graphics& g) {
             break;
         case 4:
             nearRoom(g, 4, 320);
-            t::crate(g, {193, 200, 320, 220});
+            t::crate(g, {193, 232, 320, 128});  // its foot clear of the down arrow
             break;
         case 7:
             nearRoom(g, 4, 320);
