@@ -52,6 +52,10 @@ void closeUp(int n, rt::Graphics& g);  // zoom1 .. zoom30 backdrops
 void view(int n, rt::Graphics& g);     // iner1 .. iner9 backdrops (iner2 and iner5: clues)
 void hallDoorArrow(rt::Graphics& g);   // main1's door, open: the way to main2
 void starDoorArrow(rt::Graphics& g);   // the star door, open: the way to main5
+// The rooms' cabinet, safe and star box once opened, centred on (0, 0) over their spots.
+void openCabinet(rt::Graphics& g);
+void openSafe(rt::Graphics& g);
+void openStarBox(rt::Graphics& g);
 
 // --- socket boards ---
 void flowerBoard(int f, rt::Graphics& g);  // fmc, 15 frames

@@ -309,4 +309,29 @@ void starDoorArrow(rt::Graphics& g) {
     arrowAt(g, 353, 226);
 }
 
+namespace {
+// An emptied case of w x h around (0, 0): a dark inside with its door swung open to the left.
+void openCase(rt::Graphics& g, double w, double h, uint32_t body) {
+    box(g, -w / 2, -h / 2, w, h, body, pal::ink, 2, 5);
+    box(g, -w / 2 + 8, -h / 2 + 8, w - 16, h - 16, 0x2A1E14, pal::ink, 1.5, 3);
+    poly(g,
+         {{-w / 2, -h / 2}, {-w / 2 - 14, -h / 2 + 10}, {-w / 2 - 14, h / 2 - 10}, {-w / 2, h / 2}},
+         body, pal::ink, 1.5);
+}
+}  // namespace
+
+void openCabinet(rt::Graphics& g) {
+    // Both doors stand open: one swung to each side.
+    openCase(g, 96, 132, pal::wood);
+    poly(g, {{48, -66}, {62, -56}, {62, 56}, {48, 66}}, pal::wood, pal::ink, 1.5);
+}
+
+void openSafe(rt::Graphics& g) {
+    openCase(g, 120, 110, 0x566573);
+}
+
+void openStarBox(rt::Graphics& g) {
+    openCase(g, 100, 70, 0x566573);
+}
+
 }  // namespace lumbrane::art

@@ -58,6 +58,10 @@ const Placement kPlacedInRooms[] = {
     {"ball_hitted4", art::itemPicture<28>, 3, 242, 238, 0.45},
     {"ball_hitted5", art::itemPicture<29>, 3, 290, 238, 0.45},
     {"ball_hitted6", art::itemPicture<30>, 3, 338, 238, 0.45},
+    // Opened locks: the hall cabinet, the study safe, the garden star box.
+    {"key_hitted2", art::openCabinet, 1, 524, 196, 1},
+    {"puzzlesolved1", art::openSafe, 2, 500, 205, 1},
+    {"puzzlesolved2", art::openStarBox, 4, 142, 75, 1},
 };
 
 std::vector<Placed<StateMirrorClip::Row>> placedInRooms() {
