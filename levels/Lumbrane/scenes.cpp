@@ -41,33 +41,35 @@ const std::vector<Placed<TakenMirrorClip::Row>> kRoomCopies =
 // What the boards hold, seen small on their furniture in the rooms.
 struct Placement {
     const char* flag;
+    const char* name;  // only where a test looks for the picture
     Art art;
     int room;
     double x, y, scale;
 };
 const Placement kPlacedInRooms[] = {
-    {"flower_hitted1", art::itemPicture<1>, 1, 222, 190, 0.45},
-    {"flower_hitted2", art::itemPicture<2>, 1, 255, 190, 0.45},
-    {"flower_hitted3", art::itemPicture<3>, 1, 288, 190, 0.45},
-    {"symbol_hitted1", art::itemPicture<5>, 3, 266, 82, 0.42},
-    {"symbol_hitted2", art::itemPicture<6>, 3, 296, 82, 0.42},
-    {"symbol_hitted3", art::itemPicture<7>, 3, 326, 82, 0.42},
-    {"ball_hitted1", art::itemPicture<10>, 3, 242, 208, 0.45},
-    {"ball_hitted2", art::itemPicture<12>, 3, 290, 208, 0.45},
-    {"ball_hitted3", art::itemPicture<27>, 3, 338, 208, 0.45},
-    {"ball_hitted4", art::itemPicture<28>, 3, 242, 238, 0.45},
-    {"ball_hitted5", art::itemPicture<29>, 3, 290, 238, 0.45},
-    {"ball_hitted6", art::itemPicture<30>, 3, 338, 238, 0.45},
+    {"flower_hitted1", "", art::itemPicture<1>, 1, 222, 190, 0.45},
+    {"flower_hitted2", "", art::itemPicture<2>, 1, 255, 190, 0.45},
+    {"flower_hitted3", "", art::itemPicture<3>, 1, 288, 190, 0.45},
+    {"symbol_hitted1", "", art::itemPicture<5>, 3, 266, 82, 0.42},
+    {"symbol_hitted2", "", art::itemPicture<6>, 3, 296, 82, 0.42},
+    {"symbol_hitted3", "", art::itemPicture<7>, 3, 326, 82, 0.42},
+    {"ball_hitted1", "", art::itemPicture<10>, 3, 242, 208, 0.45},
+    {"ball_hitted2", "", art::itemPicture<12>, 3, 290, 208, 0.45},
+    {"ball_hitted3", "", art::itemPicture<27>, 3, 338, 208, 0.45},
+    {"ball_hitted4", "", art::itemPicture<28>, 3, 242, 238, 0.45},
+    {"ball_hitted5", "", art::itemPicture<29>, 3, 290, 238, 0.45},
+    {"ball_hitted6", "", art::itemPicture<30>, 3, 338, 238, 0.45},
     // Opened locks: the hall cabinet, the study safe, the garden star box.
-    {"key_hitted2", art::openCabinet, 1, 524, 196, 1},
-    {"puzzlesolved1", art::openSafe, 2, 500, 205, 1},
-    {"puzzlesolved2", art::openStarBox, 4, 142, 75, 1},
+    {"key_hitted2", "openCabinet", art::openCabinet, 1, 524, 196, 1},
+    {"puzzlesolved1", "openSafe", art::openSafe, 2, 500, 205, 1},
+    {"puzzlesolved2", "openStarBox", art::openStarBox, 4, 142, 75, 1},
 };
 
 std::vector<Placed<StateMirrorClip::Row>> placedInRooms() {
     std::vector<Placed<StateMirrorClip::Row>> out;
     for (const auto& p : kPlacedInRooms)
-        out.push_back({.frame = frames::main(p.room),
+        out.push_back({.name = p.name,
+                       .frame = frames::main(p.room),
                        .x = p.x,
                        .y = p.y,
                        .scale = p.scale,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "answers.h"
+#include "classbased/roles.h"
 #include "classbased/tile_swap_puzzle.h"
 #include "classbased_level_fixture.h"
 #include "player.h"
@@ -133,6 +134,27 @@ TEST_F(LumbraneLevel, NextFreeSocketsTakeTheItemsInTheOrderDropped) {
         EXPECT_GT(frameOf(c.board), 1) << "the full board opened";
         for (auto [item, flag] : c.items) EXPECT_EQ(p.slotOf(item), 0) << item;
         if (c.holder) p.go("closeBtn", "main1");
+    }
+}
+
+// The rooms show their cabinet, safe and star box closed until the lock is opened.
+TEST_F(LumbraneLevel, RoomsShowTheirLocksOpenOnlyOnceOpened) {
+    const struct {
+        const char* room;
+        const char* picture;
+        const char* flag;
+    } cases[] = {{"main1", "openCabinet", "key_hitted2"},
+                 {"main2", "openSafe", "puzzlesolved1"},
+                 {"main4", "openStarBox", "puzzlesolved2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const std::string path = std::string("gameMc.") + c.picture;
+        show(c.room);
+        EXPECT_FALSE(dynamic_cast<classbased::StateMirrorClip&>(d.get(path)).shown());
+        set({c.flag});
+        show("main3");
+        show(c.room);
+        EXPECT_TRUE(dynamic_cast<classbased::StateMirrorClip&>(d.get(path)).shown());
     }
 }
 
