@@ -263,6 +263,16 @@ void closeUp(int n, rt::Graphics& g) {
             disc(g, 440, 120, 26, pal::brassLight);
             line(g, {{353, 72}, {353, 288}}, pal::woodDark, 4);
             return;
+        case 21:
+            // A tall shed: the plank hangs on its door, as the room shows it.
+            furniture(g, s->caption, {213, 150, 280, 230}, false);
+            return;
+        case 22:
+            // A pile high enough for the plank to lie on it.
+            for (int k = 0; k < 7; ++k)
+                box(g, 213 + k * 8, 360 - k * 18, 280 - k * 16, 18, pal::woodLight, pal::ink, 1.5,
+                    8);
+            return;
         case 30:
             line(g, {{353, 150}, {353, 320}}, pal::ink, 6);
             poly(g, {{293, 160}, {413, 160}, {383, 80}, {323, 80}}, pal::brassLight, pal::ink, 2);
