@@ -167,7 +167,7 @@ void closeUp(int n, rt::Graphics& g) {
             break;
         case 7:
             nearRoom(g, 4, 320);
-            t::basket(g, {213, 170, 280, 230});
+            t::basket(g, {213, 199, 280, 161});  // its foot clear of the down arrow
             break;
         case 8:
             nearRoom(g, 4, 150);
