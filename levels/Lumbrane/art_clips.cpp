@@ -41,8 +41,10 @@ void flowerSocket(int k, int f, rt::Graphics& g) {
 void flowerBoard(int f, rt::Graphics& g) {
     box(g, 183, 280, 340, 22, pal::woodLight, pal::ink, 2, 4);
     box(g, 203, 302, 300, 70, pal::wood, pal::ink, 2, 4);
-    text(g, "Put each flower in its own pot", 353, 112, 16, pal::paper);
-    if (f == 1) return;
+    if (f == 1) {
+        text(g, "Put each flower in its own pot", 353, 112, 16, pal::paper);
+        return;
+    }
     for (int k = 1; k <= 3; ++k) {
         const double x = 253 + (k - 1) * 100;
         at(g, x, 206, 1.2, [k](rt::Graphics& p) { flower(p, k); });

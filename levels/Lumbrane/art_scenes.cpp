@@ -239,9 +239,13 @@ void closeUp(int n, rt::Graphics& g) {
     // The object seen near, under whatever lies on it.
     switch (n) {
         case 16: {
+            // The box's sign, painted on a board nailed to the wall.
+            box(g, 120, 122, 80, 80, pal::woodDark, pal::ink, 2, 4);
+            disc(g, 130, 132, 3, pal::stone);
+            disc(g, 190, 132, 3, pal::stone);
             rt::Graphics st;
-            star(st, 34, pal::brassLight);
-            artkit::draw::placed(g, st, 160, 160);
+            star(st, 26, pal::brassLight);
+            artkit::draw::placed(g, st, 160, 164);
             return;
         }
         case 4:
