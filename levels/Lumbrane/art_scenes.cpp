@@ -269,12 +269,12 @@ void closeUp(int n, rt::Graphics& g) {
             return;
         case 21:
             // A tall shed: the plank hangs on its door, as the room shows it.
-            furniture(g, s->caption, {213, 150, 280, 230}, false);
+            furniture(g, s->caption, {213, 150, 280, 214}, false);
             return;
         case 22:
             // A pile high enough for the plank to lie on it.
-            for (int k = 0; k < 7; ++k)
-                box(g, 213 + k * 8, 360 - k * 18, 280 - k * 16, 18, pal::woodLight, pal::ink, 1.5,
+            for (int k = 0; k < 6; ++k)
+                box(g, 213 + k * 8, 344 - k * 18, 280 - k * 16, 18, pal::woodLight, pal::ink, 1.5,
                     8);
             return;
         case 30:
@@ -284,8 +284,11 @@ void closeUp(int n, rt::Graphics& g) {
             return;
         default:
             // Tall things stand narrow; the others make a table for what lies on them.
+            // Both stop short of the down arrow.
             if (is(s->caption, "Vase") || is(s->caption, "Jar") || is(s->caption, "Mailbox"))
-                furniture(g, s->caption, {293, 250, 120, 130}, false);
+                furniture(g, s->caption, {293, 248, 120, 116}, false);
+            else if (is(s->caption, "Sink") || is(s->caption, "Flower bed"))
+                furniture(g, s->caption, {213, 260, 280, 104}, false);
             else
                 furniture(g, s->caption, {213, 260, 280, 120}, false);
     }
