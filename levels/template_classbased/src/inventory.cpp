@@ -2,6 +2,7 @@
 // picked-up item, removal and compaction, the slot records in the store, and hover names.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "artkit/palette.h"
 #include "classbased/game_mc.h"
@@ -88,8 +89,26 @@ rt::Graphics moreMark(double cx, double cy, bool down) {
     return g;
 }
 
+// A chevron players press to page the window toward the items it points at: it looks like a
+// button, so it acts as one. The see-through pad lets a press near the small triangle count.
+rt::DisplayObjectPtr chevron(const char* name, double cx, double cy, bool down) {
+    auto mark = rt::make<rt::Clip>();
+    mark->setName(name);
+    rt::Graphics pad;
+    pad.lineStyle();
+    pad.beginFill(pal::black, 0.01);
+    pad.drawRect(cx - 20, cy - 10, 40, 20);
+    pad.endFill();
+    mark->addChild(rt::make<rt::Shape>(pad));
+    mark->addChild(rt::make<rt::Shape>(moreMark(cx, cy, down)));
+    mark->setHandCursor(true);
+    mark->setVisible(false);
+    mark->setLayoutRole(rt::LayoutRole::Cover);  // stands on the rims
+    return mark;
+}
+
 // Shows the chevrons while a held item lies above or below the window, so an item that flew
-// into a slot out of view is not lost to sight. Only a picture: scrolling stays the slider's.
+// into a slot out of view is not lost to sight.
 void watchOutOfView(rt::Clip& panel) {
     auto* raw = &panel;
     panel.addEventListener(rt::ev::enterFrame, "moreItems", [raw](rt::Event&) {
@@ -130,15 +149,8 @@ rt::DisplayObjectPtr makeInventoryPanel(std::shared_ptr<const ItemPictures> pict
     covers->setLayoutRole(rt::LayoutRole::Cover);  // the window's rims hide what scrolls out
     panel->addChild(covers);
     const double mid = (kPanelLeft + kPanelRight) / 2;
-    auto above = rt::make<rt::Shape>(moreMark(kPanelRight - 22, hud::kViewTop - 7, false));
-    above->setName("moreAbove");
-    auto below = rt::make<rt::Shape>(moreMark(mid, hud::kViewTop + hud::kView + 8, true));
-    below->setName("moreBelow");
-    for (auto& mark : {above, below}) {
-        mark->setVisible(false);
-        mark->setLayoutRole(rt::LayoutRole::Cover);  // stands on the rims
-        panel->addChild(mark);
-    }
+    panel->addChild(chevron("moreAbove", kPanelRight - 22, hud::kViewTop - 7, false));
+    panel->addChild(chevron("moreBelow", mid, hud::kViewTop + hud::kView + 8, true));
     watchOutOfView(*panel);
     return panel;
 }
@@ -168,8 +180,21 @@ Containermc* GameMc::slot(int n) const {
 // --- scrolling ---
 
 void GameMc::scrollbarinit() {
-    if (auto* bar = child<rt::ScrollBar>("mcScrollbar"))
-        bar->onScroll([this](double ratio) { update(ratio); });
+    auto* bar = child<rt::ScrollBar>("mcScrollbar");
+    if (!bar) return;
+    bar->onScroll([this](double ratio) { update(ratio); });
+    auto* panel = child<rt::Container>("mcContent");
+    if (!panel) return;
+    const double page = hud::kView / (GameMc::kSlots * hud::kSlotPitch - hud::kView);
+    for (auto [name, step] : {std::pair{"moreAbove", -page}, std::pair{"moreBelow", page}}) {
+        auto* mark = panel->getChildByName(name);
+        if (!mark) continue;
+        mark->addEventListener(rt::ev::click, "pageItems", [this, bar, step](rt::Event&) {
+            double ratio = std::clamp(bar->position() + step, 0.0, 1.0);
+            bar->setPosition(ratio);
+            update(ratio);
+        });
+    }
 }
 
 void GameMc::update(double ratio) {

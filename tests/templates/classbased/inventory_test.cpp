@@ -1,6 +1,8 @@
 // The inventory bar: fly-in and its store records, compaction, a full bar, scrolling, hovers.
 #include <gtest/gtest.h>
 
+#include "rt/scrollbar.h"
+
 #include "classbased/hud.h"
 #include "rt/text_field.h"
 #include "test_level.h"
@@ -168,6 +170,25 @@ TEST_F(Inventory, ChevronsShowWhereHeldItemsLieOutOfTheWindow) {
     d.advance(700);
     EXPECT_TRUE(mark("moreAbove"));
     EXPECT_FALSE(mark("moreBelow"));
+}
+
+TEST_F(Inventory, APressedChevronPagesTheWindowTowardItsItems) {
+    auto& panel = dynamic_cast<rt::Container&>(d.get("gameMc.mcContent"));
+    auto shown = [&](const char* name) { return panel.getChildByName(name)->visible(); };
+    auto* bar = d.clip("gameMc").child<rt::ScrollBar>("mcScrollbar");
+    p.give({1, 3, 4, 5, 6, 7, 8});
+    d.frames(1);
+    ASSERT_TRUE(shown("moreBelow"));
+    d.click("gameMc.mcContent.moreBelow");
+    d.advance(700);
+    EXPECT_GT(bar->position(), 0) << "the slider follows the page";
+    EXPECT_FALSE(shown("moreBelow")) << "the seventh item is in the window";
+    EXPECT_TRUE(shown("moreAbove"));
+    d.click("gameMc.mcContent.moreAbove");
+    d.advance(700);
+    EXPECT_DOUBLE_EQ(bar->position(), 0);
+    EXPECT_DOUBLE_EQ(panel.child<rt::Clip>("mcContainer")->y(), 0);
+    EXPECT_FALSE(shown("moreAbove"));
 }
 
 // The pointer stays where the slot was let go: a slot that goes home has left it, a slot its
