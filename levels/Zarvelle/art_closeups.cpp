@@ -88,7 +88,7 @@ void shedInside(rt::Graphics& g) {
     line(g, {{560, 60}, {560, 300}}, pal::woodLight, 4);
     box(g, 520, 292, 80, 10, 0x5E5C57, pal::ink, 1.5);
     for (double x = 524; x < 600; x += 12) line(g, {{x, 302}, {x, 322}}, 0x5E5C57, 3);
-    poly(g, {{40, 400}, {60, 300}, {110, 290}, {140, 400}}, 0xB89A6A, pal::ink, 2);
+    poly(g, {{40, 355}, {60, 265}, {110, 255}, {140, 355}}, 0xB89A6A, pal::ink, 2);
     // The spade leans on the wall here.
     hook(g, 353, 180);
 }
@@ -106,7 +106,7 @@ void rugRolledBack(rt::Graphics& g) {
 void smallTable(rt::Graphics& g, double x, double top, double w) {
     box(g, x, top, w, 14, pal::woodLight, pal::ink, 2, 3);
     for (double u : {x + 12, x + w - 24})
-        box(g, u, top + 14, 12, H - top - 14, pal::wood, pal::ink, 1.5);
+        box(g, u, top + 14, 12, 355 - top - 14, pal::wood, pal::ink, 1.5);
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ void closeUp(int n, rt::Graphics& g) {
             break;
         case 22:
             nearRoom(g, 1, 380);
-            t::shelf(g, {183, 67, 340, 300});
+            t::shelf(g, {183, 50, 340, 300});  // its foot clear of the down arrow
             break;
         case 1:
             nearRoom(g, 3, 380);
@@ -159,7 +159,7 @@ void closeUp(int n, rt::Graphics& g) {
             break;
         case 13:
             nearRoom(g, 3, 330);
-            t::chair(g, {203, 40, 300, 360});
+            t::chair(g, {213, 30, 280, 330});  // its legs clear of the down arrow
             break;
         case 4:
             nearRoom(g, 4, 320);
@@ -193,7 +193,7 @@ void closeUp(int n, rt::Graphics& g) {
         case 23:  // the corner: the broom and, beside it, a stick
             nearRoom(g, 4, 330);
             line(g, {{120, 0}, {120, 330}}, 0x2A1C10, 3);
-            t::broom(g, {150, 30, 150, 370});
+            t::broom(g, {150, 20, 150, 340});  // its head clear of the down arrow
             break;
         case 9:  // the altar's back stone, on its table, between two candles
             nearRoom(g, 2, 330);
