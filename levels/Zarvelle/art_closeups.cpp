@@ -213,7 +213,7 @@ void closeUp(int n, rt::Graphics& g) {
             break;
         case 15:
             nearRoom(g, 2, 330);
-            t::cauldron(g, {183, 130, 340, 280});
+            t::cauldron(g, {203, 110, 300, 250});  // its fire clear of the down arrow
             break;
         default:
             nearRoom(g, room, room == 2 ? 330 : 340);
