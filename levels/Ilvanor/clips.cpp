@@ -51,10 +51,6 @@ const Mirror kMirrors[] = {
     mirror(1, {.flag = "bowl_taken", .art = art::itemArt<22>}, 415, 288, 0.9),
 };
 
-RewardRow reward(int item, const char* flag, double x, double y) {
-    return {.item = item, .flag = flag, .x = x, .y = y};
-}
-
 // --- UseTargets: wait on frame 1 (child `f`), play from 2, input off on 2 ---
 const MultiUse kKnife{.item = 6, .flags = {"i6_hit1", "i6_hit2"}};
 const Placed<UseTarget::Row> kTargets[] = {
@@ -63,7 +59,7 @@ const Placed<UseTarget::Row> kTargets[] = {
      .row = {.doneFlag = "i1_hit",
              .totalFrames = 29,
              .inputOn = 28,
-             .last = {.rewards = {reward(4, "mask_taken1", 500, 330)}},
+             .last = {.rewards = {reward(4, "mask_taken1", {500, 330})}},
              .hit = {.area = places::ropeBranch},
              .art = art::ropeOnBranch}},
     {.name = "Bhit",
@@ -71,7 +67,7 @@ const Placed<UseTarget::Row> kTargets[] = {
      .row = {.doneFlag = "i7_hit",
              .totalFrames = 27,
              .inputOn = 26,
-             .last = {.rewards = {reward(10, "insect_taken3", 390, 215)}},
+             .last = {.rewards = {reward(10, "insect_taken3", {390, 215})}},
              .hit = {.area = places::flowerBed},
              .art = art::flowerBed}},
     {.name = "Chit",
@@ -79,7 +75,7 @@ const Placed<UseTarget::Row> kTargets[] = {
      .row = {.doneFlag = "i22_hit",
              .totalFrames = 34,
              .inputOn = 33,
-             .last = {.rewards = {reward(9, "insect_taken2", 560, 140)}},
+             .last = {.rewards = {reward(9, "insect_taken2", {560, 140})}},
              .hit = {.area = places::pondBeetle},
              .art = art::pondBowl}},
     {.name = "Shit",
@@ -87,7 +83,7 @@ const Placed<UseTarget::Row> kTargets[] = {
      .row = {.doneFlag = "i23_hit",
              .totalFrames = 35,
              .inputOn = 34,
-             .last = {.rewards = {reward(16, "slin_taken1", 480, 300)}},
+             .last = {.rewards = {reward(16, "slin_taken1", {480, 300})}},
              .hit = {.area = places::vinePost},
              .art = art::vineCut}},
     {.name = "Khit1",
@@ -96,7 +92,7 @@ const Placed<UseTarget::Row> kTargets[] = {
              .totalFrames = 34,
              .inputOn = 33,
              .multiUse = kKnife,
-             .last = {.rewards = {reward(11, "insect_taken4", 353, 230)}},
+             .last = {.rewards = {reward(11, "insect_taken4", {353, 230})}},
              .hit = {.area = places::bigFruit},
              .art = art::appleCut}},
     {.name = "Khit2",
@@ -105,7 +101,7 @@ const Placed<UseTarget::Row> kTargets[] = {
              .totalFrames = 27,
              .inputOn = 26,
              .multiUse = kKnife,
-             .last = {.rewards = {reward(18, "org_taken2", 420, 215)}},
+             .last = {.rewards = {reward(18, "org_taken2", {420, 215})}},
              .hit = {.area = places::bigFruit},
              .art = art::lemonCut}},
     {.name = "Shit",
@@ -113,7 +109,7 @@ const Placed<UseTarget::Row> kTargets[] = {
      .row = {.doneFlag = "i2_hit",
              .totalFrames = 45,
              .inputOn = 44,
-             .last = {.rewards = {reward(17, "coc_taken2", 353, 240)}},
+             .last = {.rewards = {reward(17, "coc_taken2", {353, 240})}},
              .hit = {.area = places::bigFruit},
              .art = art::coconutCrack}},
     {.name = "Chit",
@@ -121,7 +117,7 @@ const Placed<UseTarget::Row> kTargets[] = {
      .row = {.doneFlag = "i18_hit",
              .totalFrames = 70,
              .inputOn = 69,
-             .last = {.rewards = {reward(24, "org_taken3", 353, 270)}},
+             .last = {.rewards = {reward(24, "org_taken3", {353, 270})}},
              .hit = {.area = places::coconutHalf},
              .art = art::coconutJuice}},
     {.name = "Phit",
@@ -144,7 +140,7 @@ const Placed<StagedClip::Row> kRhit{
         .stages = {{.flag = "i4_hit", .rest = "a"}, {.flag = "i21_hit"}},
         .inputOff = {2, 13},
         .inputOn = {11, 20},
-        .last = {.rewards = {reward(20, "slingshot_taken2", 353, 220)}},
+        .last = {.rewards = {reward(20, "slingshot_taken2", {353, 220})}},
         .hit = {.area = places::forkedStick, .from = 1, .to = 12},
         .art = art::slingMaking,
     }};
@@ -181,7 +177,7 @@ const Placed<AssemblyBoard::Row> kBox{
         .completeFlag = "symbolhitsolved",
         .inputOff = 2,
         .inputOn = 16,
-        .last = {.rewards = {reward(13, "book_taken1", 353, 240)}},
+        .last = {.rewards = {reward(13, "book_taken1", {353, 240})}},
         .art = art::symbolBox,
     }};
 
@@ -199,7 +195,7 @@ const Placed<StagedClip::Row> kBook{
                     .startFrame = 2}},
         .inputOff = {2},
         .inputOn = {30},
-        .last = {.rewards = {reward(19, "pap_taken2", 353, 220)}},
+        .last = {.rewards = {reward(19, "pap_taken2", {353, 220})}},
         .buttons = {{.name = "mc", .area = places::bookClasp, .art = art::bookClasp}},
         .art = art::book,
     }};
@@ -221,7 +217,7 @@ const Placed<WheelLock::Row> kLock{.name = "lock",
                                        .totalFrames = 17,
                                        .inputOff = 2,
                                        .inputOn = 16,
-                                       .last = {.rewards = {reward(23, "sword_taken", 353, 260)}},
+                                       .last = {.rewards = {reward(23, "sword_taken", {353, 260})}},
                                        .art = art::lockChest,
                                    }};
 

@@ -15,10 +15,6 @@ using namespace classbased;
 
 namespace {
 
-RewardRow reward(int item, const char* flag, double x, double y) {
-    return {.item = item, .flag = flag, .x = x, .y = y};
-}
-
 // --- PickUpClips: picture `ob`, handler `takeFun1` ---
 constexpr rt::Point kPick{places::midX, 235};
 const Placed<PickUpClip::Row> kPickUps[] = {
@@ -49,17 +45,17 @@ Placed<UseTarget::Row> target(const char* name, int frame, const char* done, int
 }
 const Placed<UseTarget::Row> kTargets[] = {
     target("ant", frames::zoom(6), "stone_hit1", 89,
-           {.rewards = {reward(5, "seed_taken1", 470, 300)}}, art::ant),
+           {.rewards = {reward(5, "seed_taken1", {470, 300})}}, art::ant),
     target("bird", frames::zoom(8), "apple_hit1", 25,
-           {.rewards = {reward(7, "key_taken1", 353, 300)}}, art::bird),
+           {.rewards = {reward(7, "key_taken1", {353, 300})}}, art::bird),
     target("plant", frames::zoom(15), "light_hit1", 90,
-           {.rewards = {reward(12, "flower_taken1", 353, 110)}}, art::plant),
+           {.rewards = {reward(12, "flower_taken1", {353, 110})}}, art::plant),
     target("flower", frames::zoom(16), "flower_hit1", 40,
-           {.rewards = {reward(13, "bug_taken1", 353, 170)}}, art::flower),
+           {.rewards = {reward(13, "bug_taken1", {353, 170})}}, art::flower),
     target("box", frames::zoom(20), "key_hit3", 26,
-           {.rewards = {reward(17, "bag_taken1", 353, 190)}}, art::bagBox),
+           {.rewards = {reward(17, "bag_taken1", {353, 190})}}, art::bagBox),
     target("apple", frames::iner(1), "knife_hit1", 26,
-           {.rewards = {reward(19, "seed_taken2", 300, 220),
+           {.rewards = {reward(19, "seed_taken2", {300, 220}),
                         {.item = 20,
                          .flag = "seed_taken3",
                          .child = "ob1",
@@ -70,7 +66,7 @@ const Placed<UseTarget::Row> kTargets[] = {
            art::apple),
     target("photo", frames::iner(2), "hammer_hit1", 31, {.setFlag = "Clue1_Saw"}, art::photo),
     target("doll", frames::iner(3), "knife_hit2", 36,
-           {.rewards = {reward(21, "key_taken2", 353, 230)}, .multiUse = kKnife}, art::doll),
+           {.rewards = {reward(21, "key_taken2", {353, 230})}, .multiUse = kKnife}, art::doll),
     target("broom", frames::iner(6), "bag_hit1", 49,
            {.rewards = {{.item = 24, .flag = "broom_taken2", .x = 353, .y = 210, .scale = 3}}},
            art::broom),
@@ -114,7 +110,7 @@ const Placed<AssemblyBoard::Row> kBoards[] = {
              .completeFlag = "seedhitsolved",
              .inputOff = 2,
              .inputOn = 15,
-             .last = {.rewards = {reward(6, "apple_taken2", 353, 260)}},
+             .last = {.rewards = {reward(6, "apple_taken2", {353, 260})}},
              .art = art::seedDoor}},
     {.name = "box",
      .frame = frames::zoom(18),
@@ -124,7 +120,7 @@ const Placed<AssemblyBoard::Row> kBoards[] = {
              .completeFlag = "diamondhitsolved",
              .inputOff = 2,
              .inputOn = 15,
-             .last = {.rewards = {reward(15, "eye_taken1", 353, 250)}},
+             .last = {.rewards = {reward(15, "eye_taken1", {353, 250})}},
              .art = art::jewelBox}},
 };
 
@@ -137,7 +133,7 @@ const Placed<SteppedTarget::Row> kSkull{
             .stages = {{.flag = "eye_hit1", .rest = "s3"}, {.flag = "eye_hit2"}},
             .inputOff = {2, 11},
             .inputOn = {9, 33},
-            .last = {.rewards = {reward(23, "key_taken3", 353, 300)}},
+            .last = {.rewards = {reward(23, "key_taken3", {353, 300})}},
             .art = art::skull}};
 
 // --- ClickOpeners: button `mv`, handler `mvfunc`, open flag in Data only ---
@@ -154,10 +150,10 @@ Placed<ClickOpener::Row> opener(const char* name, int frame, const char* open, i
                     .art = art}};
 }
 const Placed<ClickOpener::Row> kOpeners[] = {
-    opener("lamp", frames::zoom(14), "open1", 20, reward(11, "light_taken1", 353, 170),
+    opener("lamp", frames::zoom(14), "open1", 20, reward(11, "light_taken1", {353, 170}),
            places::kLampCover, art::lampCover, art::lamp),
-    opener("pot", frames::iner(4), "open2", 35, reward(22, "eye_taken2", 353, 215), places::kPotLid,
-           art::potLid, art::pot),
+    opener("pot", frames::iner(4), "open2", 35, reward(22, "eye_taken2", {353, 215}),
+           places::kPotLid, art::potLid, art::pot),
 };
 
 // --- WheelLock: the dial box, dials L1 .. L4, handler `clickFun7`, the doll `ob` ---
@@ -183,7 +179,7 @@ const Placed<WheelLock::Row> kLock{
             .totalFrames = 15,
             .inputOff = 2,
             .inputOn = 14,
-            .last = {.rewards = {reward(10, "doll_taken1", 353, 277)}, .consume = {8}},
+            .last = {.rewards = {reward(10, "doll_taken1", {353, 277})}, .consume = {8}},
             .clickHandler = "clickFun7",
             .art = art::dialBox}};
 

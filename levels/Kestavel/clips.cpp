@@ -17,10 +17,6 @@ using namespace classbased;
 
 namespace {
 
-RewardRow reward(int item, const char* flag, double x, double y) {
-    return {.item = item, .flag = flag, .x = x, .y = y};
-}
-
 // --- PickUpClips: picture child `ob`, handler `takeFun1` ---
 constexpr rt::Point kPick{places::midX, 235};
 const Placed<PickUpClip::Row> kPickUps[] = {
@@ -48,7 +44,7 @@ const Placed<StagedClip::Row> kTargets[] = {
              .stages = {{.flag = "key_hit1"}},
              .inputOff = {2},
              .inputOn = {34},
-             .last = {.rewards = {reward(3, "cluepaper_taken2", 353, 225)}},
+             .last = {.rewards = {reward(3, "cluepaper_taken2", {353, 225})}},
              .art = art::keyBox}},
     {.name = "door",
      .frame = frames::zoom(20),
@@ -65,7 +61,7 @@ const Placed<StagedClip::Row> kTargets[] = {
              .stages = {{.flag = "cutter_hit1"}},
              .inputOff = {2},
              .inputOn = {27},
-             .last = {.rewards = {reward(20, "wire_taken2", 353, 280)}},
+             .last = {.rewards = {reward(20, "wire_taken2", {353, 280})}},
              .art = art::wire}},
     {.name = "harddisk",
      .frame = frames::iner(4),
@@ -73,7 +69,7 @@ const Placed<StagedClip::Row> kTargets[] = {
              .stages = {{.flag = "screwdriver_hit1"}},
              .inputOff = {2},
              .inputOn = {23},
-             .last = {.rewards = {reward(21, "harddisk_taken2", 353, 205)}},
+             .last = {.rewards = {reward(21, "harddisk_taken2", {353, 205})}},
              .art = art::harddisk}},
     // Its last frame sends the controller to the exit; input stays off.
     {.name = "cycle",
@@ -111,7 +107,7 @@ const Placed<StagedClip::Row> kTargets[] = {
                         {.flag = "coin_hit4"}},
              .inputOff = {2, 9, 19, 29},
              .inputOn = {7, 17, 27, 51},
-             .last = {.rewards = {reward(22, "card_taken1", 353, 270)}},
+             .last = {.rewards = {reward(22, "card_taken1", {353, 270})}},
              .art = art::pig}},
 };
 
@@ -127,7 +123,7 @@ const Placed<StagedClip::Row> kPaperOpener{
         .stages = {opens("open1")},
         .inputOff = {2},
         .inputOn = {24},
-        .last = {.rewards = {reward(1, "cluepaper_taken1", 353, 238)}},
+        .last = {.rewards = {reward(1, "cluepaper_taken1", {353, 238})}},
         .buttons = {{.name = "mv", .area = {173, 190, 360, 70}, .art = art::drawerKnob}},
         .art = art::paperDrawer,
     }};
@@ -164,7 +160,7 @@ WheelLock::Row wheelLock(int k, std::vector<int> answer, std::vector<std::string
             .totalFrames = last,
             .inputOff = 2,
             .inputOn = last - 1,
-            .last = {.rewards = {reward(item, flag, 380, 210)}, .consume = std::move(consume)},
+            .last = {.rewards = {reward(item, flag, {380, 210})}, .consume = std::move(consume)},
             .clickHandler = "clickFun7",
             .art = art};
 }

@@ -15,10 +15,6 @@ using namespace classbased;
 
 namespace {
 
-RewardRow reward(int item, const char* flag, rt::Point at) {
-    return {.item = item, .flag = flag, .x = at.x, .y = at.y};
-}
-
 // --- PickUpClips: picture child `ob`, handler `takeFun1`, on the close-up's object ---
 Placed<PickUpClip::Row> on(int zoom, int item, const char* flag, double u, double v) {
     return pickUp(frames::zoom(zoom), item, flag, places::at(zoom, u, v));

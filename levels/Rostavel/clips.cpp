@@ -21,10 +21,6 @@ std::string num(const char* prefix, int n) {
     return prefix + std::to_string(n);
 }
 
-RewardRow reward(int item, const char* flag, double x, double y) {
-    return {.item = item, .flag = flag, .x = x, .y = y};
-}
-
 // --- PickUpClips: picture `ob`, handler `takeFun1`; the knife of zoom5 shares its flag with
 // the crow's reward ---
 const Placed<PickUpClip::Row> kPickUps[] = {
@@ -120,21 +116,21 @@ const Placed<UseTarget::Row> kTargets[] = {
     target("car", frames::zoom(2), "key_hit1", 30, kDriveOff, art::carDoor, kCarKey),
     target("car", frames::zoom(24), "key_hit3", 25, kDriveOff, art::carInside, kCarKey),
     target("crow", frames::zoom(5), "diamond_hit1", 30,
-           {.rewards = {reward(4, "knife_taken1", 190, 330)}}, art::crow),
+           {.rewards = {reward(4, "knife_taken1", {190, 330})}}, art::crow),
     target("rope", frames::zoom(7), "knife_hit1", 38,
-           {.rewards = {reward(5, "rope_taken1", 470, 300)}}, art::rope, kKnife),
+           {.rewards = {reward(5, "rope_taken1", {470, 300})}}, art::rope, kKnife),
     target("rabbit", frames::zoom(11), "apple_hit1", 33,
-           {.rewards = {reward(9, "doorpiece_taken1", 480, 320)}}, art::rabbit),
+           {.rewards = {reward(9, "doorpiece_taken1", {480, 320})}}, art::rabbit),
     target("water", frames::zoom(12), "magnet_hit1", 40,
-           {.rewards = {reward(10, "doorpiece_taken2", 500, 150)}}, art::water),
+           {.rewards = {reward(10, "doorpiece_taken2", {500, 150})}}, art::water),
     target("chair", frames::zoom(15), "knife_hit2", 26,
-           {.rewards = {reward(12, "symbol_taken1", 353, 215)}}, art::chair, kKnife),
+           {.rewards = {reward(12, "symbol_taken1", {353, 215})}}, art::chair, kKnife),
     target("honey", frames::zoom(23), "firestick_hit1", 36,
-           {.rewards = {reward(21, "blade_taken1", 353, 300)}}, art::bees),
+           {.rewards = {reward(21, "blade_taken1", {353, 300})}}, art::bees),
     target("paper", frames::iner(3), "cluepaper_hit1", 15,
            {.setFlag = "Clue1_Saw", .storeFlag = true}, art::paperHalves),
     target("gift", frames::iner(5), "blade_hit1", 23,
-           {.rewards = {reward(25, "key_taken2", 353, 290)}}, art::bag),
+           {.rewards = {reward(25, "key_taken2", {353, 290})}}, art::bag),
 };
 
 // --- SteppedTargets: the bird cage (its first step a jump) and the two crafts ---
@@ -146,7 +142,7 @@ const Placed<SteppedTarget::Row> kCage{
             .stages = {{.flag = "parrot_hit1", .rest = "a"}, {.flag = "key_hit2"}},
             .inputOff = {3},
             .inputOn = {90},
-            .last = {.rewards = {reward(6, "apple_taken1", 540, 330)}},
+            .last = {.rewards = {reward(6, "apple_taken1", {540, 330})}},
             .art = art::birdCage}};
 
 const Placed<SteppedTarget::Row> kCrafts[] = {
@@ -157,7 +153,7 @@ const Placed<SteppedTarget::Row> kCrafts[] = {
              .stages = {{.flag = "rope_hit1", .rest = "s3"}, {.flag = "magnet_hit2"}},
              .inputOff = {2, 11},
              .inputOn = {9, 19},
-             .last = {.rewards = {reward(22, "magnet_taken2", 353, 220)}},
+             .last = {.rewards = {reward(22, "magnet_taken2", {353, 220})}},
              .art = art::magnetRod}},
     {.name = "stick",
      .frame = frames::iner(4),
@@ -168,7 +164,7 @@ const Placed<SteppedTarget::Row> kCrafts[] = {
                         {.flag = "lighter_hit1"}},
              .inputOff = {2, 20, 54},
              .inputOn = {18, 52, 79},
-             .last = {.rewards = {reward(24, "firestick_taken1", 353, 220)}},
+             .last = {.rewards = {reward(24, "firestick_taken1", {353, 220})}},
              .art = art::fireStick}},
 };
 
@@ -203,7 +199,7 @@ const Placed<AssemblyBoard::Row> kBoards[] = {
              .completeFlag = "symbolhitsolved",
              .inputOff = 2,
              .inputOn = 13,
-             .last = {.rewards = {reward(15, "cluepaper_taken1", 353, 210)}},
+             .last = {.rewards = {reward(15, "cluepaper_taken1", {353, 210})}},
              .art = art::carvedDoor}},
 };
 
@@ -249,7 +245,7 @@ const Placed<ClickOpener::Row> kBook{
             .stages = {{.flag = "open1", .button = "mv", .handler = "mvfunc"}},
             .inputOff = {2},
             .inputOn = {23},
-            .last = {.rewards = {reward(23, "cluepaper_taken2", 460, 200)}},
+            .last = {.rewards = {reward(23, "cluepaper_taken2", {460, 200})}},
             .buttons = {{.name = "mv", .area = {283, 90, 220, 260}, .art = art::bookCover}},
             .art = art::bookOpener}};
 

@@ -15,10 +15,6 @@ using namespace classbased;
 
 namespace {
 
-RewardRow reward(int item, const char* flag, rt::Point at = places::kReward) {
-    return {.item = item, .flag = flag, .x = at.x, .y = at.y};
-}
-
 // --- PickUpClips: picture child `ob`, handler `takeFun1` ---
 using frames::zoom;
 constexpr rt::Point kPick = places::kPick;
@@ -53,7 +49,7 @@ StagedClip::Row useTarget(int last, const char* flag, int inputOn, LastFrameWork
             .art = art};
 }
 LastFrameWork gives(int item, const char* flag) {
-    return {.rewards = {reward(item, flag)}};
+    return {.rewards = {reward(item, flag, places::kReward)}};
 }
 
 const Placed<StagedClip::Row> kTargets[] = {

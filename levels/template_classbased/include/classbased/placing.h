@@ -102,6 +102,11 @@ inline Placed<PickUpClip::Row> pickUp(int frame, int item, const char* flag, rt:
         .row = {.pictures = {{.item = item, .flag = flag, .x = at.x, .y = at.y, .scale = 1.6}}}};
 }
 
+// A reward a clip offers at `at` once it has played; taking it sets `flag`.
+inline RewardRow reward(int item, const char* flag, rt::Point at) {
+    return {.item = item, .flag = flag, .x = at.x, .y = at.y};
+}
+
 // The controller's own pick-ups (ControllerPickUps), each on its close-up's frame at `at`;
 // the close-ups' scripts arm them.
 inline void placeControllerPickUps(GameMc& game, rt::Point at, double scale = 1.5) {
