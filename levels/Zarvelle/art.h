@@ -59,14 +59,17 @@ void chair(rt::Graphics& g, const rt::Rect& r);
 void ironDoor(rt::Graphics& g, const rt::Rect& r);
 // the attic
 void broom(rt::Graphics& g, const rt::Rect& r);
-void faceBoard(rt::Graphics& g, const rt::Rect& r);
+// The face board, its face swung open by `open` (0 shut, 1 open); `parts` draws the ear, the
+// eye and the mouth set in it.
+void faceBoard(rt::Graphics& g, const rt::Rect& r, double open = 0, bool parts = false);
 void lamp(rt::Graphics& g, const rt::Rect& r);
 void window(rt::Graphics& g, const rt::Rect& r);
 void cupboard(rt::Graphics& g, const rt::Rect& r);
-void darkBox(rt::Graphics& g, const rt::Rect& r);
+void darkBox(rt::Graphics& g, const rt::Rect& r, bool open = false);
 void crate(rt::Graphics& g, const rt::Rect& r);
 void basket(rt::Graphics& g, const rt::Rect& r);
-void rug(rt::Graphics& g, const rt::Rect& r);
+// The rug, flat with a corner curled up, or rolled back to bare the boards on its right.
+void rug(rt::Graphics& g, const rt::Rect& r, bool rolled = false);
 void bucket(rt::Graphics& g, const rt::Rect& r);
 void rocks(rt::Graphics& g, const rt::Rect& r);
 }  // namespace things
@@ -85,7 +88,9 @@ void moundDug(rt::Graphics& g);      // the yard's earth, dug
 void tombOpen(rt::Graphics& g);      // the tomb's door, open
 void nicheOpen(rt::Graphics& g);     // the hall niche's stone, out
 void cupboardOpen(rt::Graphics& g);  // the attic's cupboard, open
-void boxLit(rt::Graphics& g);        // the dark box's lamp, lit
+void boxLit(rt::Graphics& g);        // the dark box's lamp, lit, and its lid up
+void rugRolled(rt::Graphics& g);     // the attic's rug, rolled back
+void faceOpen(rt::Graphics& g);      // the face board's face, swung open
 }  // namespace roomState
 
 // --- clips, frame by frame (scene coordinates) ---

@@ -24,7 +24,8 @@ void socket(rt::Graphics& g, double x, double y, const Drawing& part, uint32_t r
 // A board of sunk places, each showing what fits it, that open apart once every part is in.
 struct BoardLook {
     uint32_t face, rim;
-    const char* title;
+    const char* title;   // while it waits for its parts
+    const char* opened;  // once they are all in
 };
 void boardFrame(int f, int last, rt::Graphics& g, const BoardLook& look, const rt::Point* at,
                 const Drawing* parts, int count) {
@@ -40,7 +41,7 @@ void boardFrame(int f, int last, rt::Graphics& g, const BoardLook& look, const r
         for (int k = 0; k < count; ++k) socket(g, at[k].x, at[k].y, parts[k], look.rim);
     for (double x : {b.x - 4, b.right() + 4})
         disc(g, x, b.y + b.height / 2, 6, pal::brass, pal::ink, 1.5);
-    label(g, look.title, b.x + b.width / 2, b.y + b.height + 34, 15);
+    label(g, f == 1 ? look.title : look.opened, b.x + b.width / 2, b.y + b.height + 34, 15);
 }
 
 // A door that rises into its lintel as it opens: its lower edge climbs with `open`.
@@ -73,9 +74,11 @@ void ground(int f, rt::Graphics& g) {
     things::mound(g, {203, 236, 300, 110}, false);
     if (t > 0) ellipse(g, 353, 302, 110 * t, 28 * t, 0x1E140C, pal::ink, 1.5);
     if (f > 1 && f < 128) {
-        const double swing = std::sin(f * 0.4) * 20;
-        line(g, {{400 + swing, 170}, {370 + swing, 290}}, pal::woodDark, 6);
-        placed(g, itemPicture<1>, 372 + swing, 290, 1.2);
+        // The spade bites in and comes up again, throwing earth aside.
+        const double dig = std::abs(std::sin(f * 0.2));
+        placed(g, itemPicture<1>, 400, 240 + 40 * dig, 1.8);
+        for (int k = 0; k < 3; ++k)
+            disc(g, 450 + k * 14, 300 - 30 * (1 - dig) - k * 6, 5, 0x5A3E26, pal::ink, 1, 1 - dig);
     }
     if (f == 1) label(g, "The earth here is soft", 353, 235, 15);
 }
@@ -91,7 +94,16 @@ void fire(int f, rt::Graphics& g) {
     box(g, 181, 52, 344, 22, 0x7A7570, pal::ink, 2);
     poly(g, {{243, 340}, {243, 160}, {263, 140}, {443, 140}, {463, 160}, {463, 340}}, 0x140C0A,
          pal::ink, 2);
-    line(g, {{323, 148}, {383, 148}}, pal::ink, 4);
+    // The hook: an iron bar across the opening, a chain and a hook hanging from it.
+    box(g, 283, 144, 140, 8, 0x8A9096, pal::ink, 1.5, 2);
+    if (f == 1) {
+        line(g, {{353, 152}, {353, 206}}, pal::ink, 5);
+        line(g, {{353, 152}, {353, 206}}, 0xB8BEC6, 3);
+        g.lineStyle(5, 0xB8BEC6);
+        g.moveTo(353, 206);
+        g.curveTo(353, 232, 337, 226);
+        g.lineStyle();
+    }
     for (int k = 0; k < 4; ++k) box(g, 283 + k * 36, 322, 34, 12, pal::woodDark, pal::ink, 1.5, 4);
     const double flicker = std::sin(f * 0.9) * 6;
     for (int k = -1; k <= 1; ++k)
@@ -103,7 +115,7 @@ void fire(int f, rt::Graphics& g) {
     if (f == 1) label(g, "A hook hangs over the fire", 353, 354, 15);
     if (f > 1) {
         const double y = 160 + 70 * phase(f, 2, 20);
-        line(g, {{353, 140}, {353, y - 24}}, pal::ink, 2);
+        line(g, {{353, 152}, {353, y - 44}}, 0xB8BEC6, 3);
         placed(g, itemPicture<12>, 353, y, 1.6);
     }
 }
@@ -133,7 +145,7 @@ void maskDoor(int f, rt::Graphics& g) {
         placed(g, itemPicture<25>, 353, y, 1.4);
         if (f == 1) ellipse(g, 353, y, 46, 38, 0x2A2826, 0, 0, 0.7);
     }
-    if (f == 1) label(g, "A hollow shaped like a face", 353, 342, 15);
+    if (f == 1) label(g, "A hollow shaped like a face", 353, d.y + 150, 15);
 }
 
 void doorWay(rt::Graphics& g) {
@@ -176,28 +188,31 @@ void eyeHalf(int f, rt::Graphics& g) {
 
 void bigPumpkin(int f, rt::Graphics& g) {
     const double t = f == 1 ? 0 : phase(f, 6, 18);
-    // The fourth pumpkin, its face carved, seen close.
+    // The fourth pumpkin, its face carved, seen close. A seam is scored round its lid, with a
+    // slit at the front where a blade goes in.
+    const double seamY = 214;
     ellipse(g, 353, 270, 120, 80, 0xF39C12, pal::ink, 3);
     for (double rx : {90.0, 50.0}) ellipse(g, 353, 270, rx, 80, 0xF39C12, pal::ink, 2);
     poly(g, {{300, 262}, {318, 236}, {336, 262}}, pal::black);
     poly(g, {{370, 262}, {388, 236}, {406, 262}}, pal::black);
     poly(g, {{300, 290}, {406, 290}, {390, 316}, {316, 316}}, pal::black);
     if (t > 0) {
-        ellipse(g, 353, 200, 58, 14, 0x3A1A06, pal::ink, 2);
+        ellipse(g, 353, seamY, 66, 14, 0x3A1A06, pal::ink, 2);
     } else {
-        // Where a knife would cut the lid free.
-        for (int k = 0; k < 12; ++k) {
-            const double a = k * M_PI / 6, b = a + M_PI / 12;
-            line(g,
-                 {{353 + 60 * std::cos(a), 200 + 16 * std::sin(a)},
-                  {353 + 60 * std::cos(b), 200 + 16 * std::sin(b)}},
-                 pal::ink, 1.5);
+        std::vector<rt::Point> seam;
+        for (int k = 0; k <= 16; ++k) {
+            const double a = M_PI * k / 16;
+            seam.push_back({353 - 66 * std::cos(a), seamY + 12 * std::sin(a) + (k % 2 ? -5 : 3)});
         }
+        line(g, seam, 0xFFD27A, 6, 0.6);
+        line(g, seam, 0x4A1E02, 3);
+        poly(g, {{392, seamY + 6}, {402, seamY + 2}, {400, seamY + 22}}, pal::black);
+        label(g, "A seam runs round its lid", 353, 375, 15);
     }
     // The lid lifts off once the knife has cut round it.
-    if (t > 0) ellipse(g, 353, 200 - 60 * t, 60, 16, 0xE67E22, pal::ink, 2);
-    box(g, 347, 170 - 60 * t, 12, 24, pal::leafDark, pal::ink, 2, 2);
-    if (f > 1 && f < 10) placed(g, itemPicture<8>, 300 + f * 8, 200, 1.4);
+    if (t > 0) ellipse(g, 353, seamY - 70 * t, 66, 18, 0xE67E22, pal::ink, 2);
+    box(g, 347, 172 - 70 * t, 12, 24, pal::leafDark, pal::ink, 2, 2);
+    if (f > 1 && f < 10) placed(g, itemPicture<8>, 300 + f * 8, seamY, 1.4);
 }
 
 void stick(int f, rt::Graphics& g) {
@@ -248,25 +263,41 @@ void stepBox(int f, rt::Graphics& g) {
 
 void pumpkinBoard(int f, rt::Graphics& g) {
     static const Drawing kParts[] = {itemPicture<5>, itemPicture<6>, itemPicture<7>};
-    boardFrame(f, 17, g, {0x7A7670, pal::stoneDark, "Three pumpkins belong here"}, places::kParts3,
-               kParts, 3);
+    boardFrame(f, 17, g,
+               {0x7A7670, pal::stoneDark, "Three pumpkins belong here", "The pumpkins opened it"},
+               places::kParts3, kParts, 3);
 }
 
 void boneBoard(int f, rt::Graphics& g) {
     static const Drawing kParts[] = {itemPicture<9>, itemPicture<10>};
-    boardFrame(f, 17, g, {0x5C4030, 0x3A261A, "Two bones belong here"}, places::kParts2, kParts, 2);
+    boardFrame(f, 17, g, {0x5C4030, 0x3A261A, "Two bones belong here", "The bones opened it"},
+               places::kParts2, kParts, 2);
 }
 
 void faceBoard(int f, rt::Graphics& g) {
-    static const Drawing kParts[] = {itemPicture<17>, itemPicture<26>, itemPicture<27>};
-    boardFrame(f, 17, g, {0xB08A60, pal::woodDark, "An ear, a mouth and an eye"}, places::kParts3,
-               kParts, 3);
+    // The room's face board drawn large; on frame 1 each hollow shows, faint, what fits it.
+    const rt::Rect& r = places::kFaceBoard;
+    things::faceBoard(g, r, phase(f, 2, 16), f > 1);
+    if (f == 1) {
+        const Drawing parts[] = {itemPicture<17>, itemPicture<26>, itemPicture<27>};
+        const rt::Point hollow[] = {{0.06, 0.12}, {0.12, 0.06}, {0.14, 0.07}};  // its radii
+        for (int k = 0; k < 3; ++k) {
+            const rt::Point p = places::kFaceParts[k];
+            placed(g, parts[k], p.x, p.y, 0.9);
+            ellipse(g, p.x, p.y, hollow[k].x * r.width, hollow[k].y * r.height, 0x3A2A1E, 0, 0,
+                    0.6);
+        }
+    }
+    const char* caption = f == 1   ? "An ear, a mouth and an eye fit here"
+                          : f < 17 ? "The face swings open"
+                                   : "The face stands open";
+    label(g, caption, 353, r.bottom() + 22, 15);
 }
 
 void batBoard(int f, rt::Graphics& g) {
     static const Drawing kParts[] = {itemPicture<3>, itemPicture<4>};
-    boardFrame(f, 14, g, {0x7A4E2A, pal::woodDark, "Two bats belong here"}, places::kParts2, kParts,
-               2);
+    boardFrame(f, 14, g, {0x7A4E2A, pal::woodDark, "Two bats belong here", "The bats opened it"},
+               places::kParts2, kParts, 2);
 }
 
 void niche(int f, rt::Graphics& g) {
@@ -333,8 +364,8 @@ void smoke(int f, rt::Graphics& g) {
     const rt::Rect s = places::kSmoke;
     for (int k = 0; k < 3; ++k) {
         const double p = std::fmod((f + k * 8) / 24.0, 1.0);
-        disc(g, s.x + s.width / 2 + std::sin(p * 6 + k) * 14, s.y + s.height - p * s.height,
-             10 + p * 18, 0xB0B0B8, 0, 0, 0.45 * (1 - p));
+        disc(g, s.x + s.width / 2 + std::sin(p * 6 + k) * 8, s.y + s.height - p * s.height,
+             5 + p * 8, 0xB0B0B8, 0, 0, 0.45 * (1 - p));
     }
 }
 

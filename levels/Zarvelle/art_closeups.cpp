@@ -197,8 +197,9 @@ void closeUp(int n, rt::Graphics& g) {
             break;
         case 9:  // the altar's back stone, on its table, between two candles
             nearRoom(g, 2, 330);
+            // The table stands on two stone legs, clear of the down arrow between them.
             box(g, 150, 318, 406, 24, pal::stone, pal::ink, 2);
-            box(g, 180, 342, 346, 98, pal::stoneDark, pal::ink, 2);
+            for (double x : {180.0, 456.0}) box(g, x, 342, 70, 98, pal::stoneDark, pal::ink, 2);
             for (double x : {160.0, 546.0}) {
                 box(g, x - 8, 230, 16, 88, 0xE8DEC0, pal::ink, 1.5);
                 poly(g, {{x - 6, 230}, {x, 208}, {x + 6, 230}}, 0xFFC040, 0xE07020, 1);

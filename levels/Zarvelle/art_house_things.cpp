@@ -84,14 +84,29 @@ void broom(rt::Graphics& g, const rt::Rect& r) {
         line(g, {{f.x(u + 0.05), f.y(0.78)}, {f.x(u), f.y(0.99)}}, 0x8E6A26, 1);
 }
 
-void faceBoard(rt::Graphics& g, const rt::Rect& r) {
+void faceBoard(rt::Graphics& g, const rt::Rect& r, double open, bool parts) {
     const Frac f{r};
-    // A board on the wall with a face's outline: an ear, an eye and a mouth to be set in.
+    // A board on the wall with a face's outline: an ear, an eye and a mouth to be set in. The
+    // face is a door hung on its left: open, it stands edge-on and shows the hollow behind.
     box(g, f.x(0), f.y(0), f.w(1), f.h(1), pal::woodDark, pal::ink, 2, 6);
-    ellipse(g, f.x(0.5), f.y(0.5), f.w(0.3), f.h(0.42), 0xD9B48A, pal::ink, 2);
-    ellipse(g, f.x(0.2), f.y(0.48), f.w(0.06), f.h(0.12), 0x3A2A1E, pal::ink, 1.5);
-    ellipse(g, f.x(0.5), f.y(0.38), f.w(0.14), f.h(0.07), 0x3A2A1E, pal::ink, 1.5);
-    ellipse(g, f.x(0.5), f.y(0.7), f.w(0.12), f.h(0.06), 0x3A2A1E, pal::ink, 1.5);
+    if (open > 0) ellipse(g, f.x(0.5), f.y(0.5), f.w(0.3), f.h(0.42), 0x120C08, pal::ink, 2);
+    const double narrow = 1 - 0.85 * open;
+    // A point of the face at (u, v), where the swing has carried it.
+    auto at = [&](double u, double v) { return rt::Point{f.x(0.2 + (u - 0.2) * narrow), f.y(v)}; };
+    const rt::Point mid = at(0.5, 0.5);
+    ellipse(g, mid.x, mid.y, f.w(0.3) * narrow, f.h(0.42), 0xD9B48A, pal::ink, 2);
+    struct Hollow {
+        double u, v, rx, ry;
+        Drawing part;
+    };
+    const Hollow hollows[] = {{0.2, 0.48, 0.06, 0.12, itemPicture<17>},
+                              {0.5, 0.38, 0.14, 0.07, itemPicture<27>},
+                              {0.5, 0.7, 0.12, 0.06, itemPicture<26>}};
+    for (const auto& h : hollows) {
+        const rt::Point p = at(h.u, h.v);
+        ellipse(g, p.x, p.y, f.w(h.rx) * std::max(narrow, 0.5), f.h(h.ry), 0x3A2A1E, pal::ink, 1.5);
+        if (parts) placed(g, h.part, p.x, p.y, r.width / 400 * std::max(narrow, 0.5));
+    }
 }
 
 void lamp(rt::Graphics& g, const rt::Rect& r) {
@@ -129,14 +144,24 @@ void cupboard(rt::Graphics& g, const rt::Rect& r) {
         disc(g, f.x(u), f.y(0.52), std::max(2.0, f.w(0.03)), pal::brass, pal::ink, 1);
 }
 
-void darkBox(rt::Graphics& g, const rt::Rect& r) {
+void darkBox(rt::Graphics& g, const rt::Rect& r, bool open) {
     const Frac f{r};
-    // A dark chest on a stool, an empty lamp socket on its lid.
+    // A dark chest on a stool, an empty lamp socket on its lid; open, the lid tips back.
     for (double u : {0.2, 0.74})
         box(g, f.x(u), f.y(0.72), f.w(0.06), f.h(0.28), pal::woodDark, pal::ink, 1.5);
     box(g, f.x(0.1), f.y(0.66), f.w(0.8), f.h(0.08), pal::wood, pal::ink, 1.5);
+    if (open)
+        poly(g,
+             {{f.x(0.12), f.y(0.32)},
+              {f.x(0.88), f.y(0.32)},
+              {f.x(0.84), f.y(0.06)},
+              {f.x(0.16), f.y(0.06)}},
+             0x2A3A4E, pal::ink, 2);
     box(g, f.x(0.14), f.y(0.3), f.w(0.72), f.h(0.36), 0x1E2A3A, pal::ink, 2, 3);
-    box(g, f.x(0.12), f.y(0.24), f.w(0.76), f.h(0.1), 0x2A3A4E, pal::ink, 2, 3);
+    if (open)
+        ellipse(g, f.x(0.5), f.y(0.31), f.w(0.34), f.h(0.04), 0x0E0A08, pal::ink, 1.5);
+    else
+        box(g, f.x(0.12), f.y(0.24), f.w(0.76), f.h(0.1), 0x2A3A4E, pal::ink, 2, 3);
     box(g, f.x(0.45), f.y(0.14), f.w(0.1), f.h(0.1), pal::stone, pal::ink, 1.5, 2);
     box(g, f.x(0.46), f.y(0.42), f.w(0.08), f.h(0.1), pal::brass, pal::ink, 1);
 }
@@ -167,16 +192,31 @@ void basket(rt::Graphics& g, const rt::Rect& r) {
              0x8E6A30, 1.5);
 }
 
-void rug(rt::Graphics& g, const rt::Rect& r) {
+void rug(rt::Graphics& g, const rt::Rect& r, bool rolled) {
     const Frac f{r};
-    poly(g, {{f.x(0.08), f.y(0)}, {f.x(0.92), f.y(0)}, {f.x(1), f.y(1)}, {f.x(0), f.y(1)}},
+    if (rolled) {
+        // Bare boards where the rug lay, the rug rolled up along its middle.
+        poly(g, {{f.x(0.5), f.y(0)}, {f.x(0.92), f.y(0)}, {f.x(1), f.y(1)}, {f.x(0.5), f.y(1)}},
+             0x4A3426);
+        for (double v : {0.35, 0.7})
+            line(g, {{f.x(0.5), f.y(v)}, {f.x(0.96), f.y(v)}}, 0x3A2818, 1.5);
+    }
+    const double right = rolled ? 0.52 : 0.92;
+    poly(g,
+         {{f.x(0.08), f.y(0)}, {f.x(right), f.y(0)}, {f.x(right + 0.04), f.y(1)}, {f.x(0), f.y(1)}},
          0x8E2E2E, pal::ink, 2);
     poly(g,
          {{f.x(0.16), f.y(0.18)},
-          {f.x(0.84), f.y(0.18)},
-          {f.x(0.88), f.y(0.82)},
+          {f.x(right - 0.08), f.y(0.18)},
+          {f.x(right - 0.04), f.y(0.82)},
           {f.x(0.12), f.y(0.82)}},
          0, pal::brassLight, 2, 0);
+    if (rolled) {
+        const double thick = std::max(6.0, f.h(0.3));
+        line(g, {{f.x(right + 0.02), f.y(0)}, {f.x(right + 0.06), f.y(1)}}, pal::ink, thick + 3);
+        line(g, {{f.x(right + 0.02), f.y(0)}, {f.x(right + 0.06), f.y(1)}}, 0xA8403A, thick);
+        return;
+    }
     // One corner curled up: something lies under it.
     poly(g, {{f.x(0.78), f.y(1)}, {f.x(1), f.y(1)}, {f.x(0.9), f.y(0.55)}}, 0xB85A3A, pal::ink,
          1.5);

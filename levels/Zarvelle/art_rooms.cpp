@@ -246,11 +246,20 @@ void cupboardOpen(rt::Graphics& g) {
 }
 
 void boxLit(rt::Graphics& g) {
+    things::darkBox(g, areaOf(16), true);
     const things::Frac f{areaOf(16)};
     g.beginRadialFill({{0, 0xFFF2A8, 0.6}, {1, 0xFFF2A8, 0}}, f.x(0.5), f.y(0.1), f.w(0.4));
     g.drawCircle(f.x(0.5), f.y(0.1), f.w(0.4));
     g.endFill();
     disc(g, f.x(0.5), f.y(0.08), f.w(0.08), 0xFFF2A8, artkit::palette::ink, 1.5);
+}
+
+void rugRolled(rt::Graphics& g) {
+    things::rug(g, areaOf(8), true);
+}
+
+void faceOpen(rt::Graphics& g) {
+    things::faceBoard(g, areaOf(19), 1, true);
 }
 
 }  // namespace zarvelle::art::roomState

@@ -15,7 +15,7 @@ void shed(rt::Graphics& g, const rt::Rect& r) {
     poly(g,
          {{f.x(0.06), f.y(0.3)}, {f.x(0.94), f.y(0.3)}, {f.x(0.94), f.y(1)}, {f.x(0.06), f.y(1)}},
          0, pal::ink, 2, 0);
-    poly(g, {{f.x(-0.04), f.y(0.34)}, {f.x(0.5), f.y(0.02)}, {f.x(1.04), f.y(0.34)}}, 0x4A2E22,
+    poly(g, {{f.x(0.01), f.y(0.34)}, {f.x(0.5), f.y(0.04)}, {f.x(0.99), f.y(0.34)}}, 0x4A2E22,
          pal::ink, 2);
     line(g, {{f.x(0.1), f.y(0.3)}, {f.x(0.5), f.y(0.07)}, {f.x(0.9), f.y(0.3)}}, 0x6E4632, 2);
     // The doorway stands open; the door leans back against the wall.
@@ -49,14 +49,14 @@ void deadTree(rt::Graphics& g, const rt::Rect& r) {
 void tomb(rt::Graphics& g, const rt::Rect& r, bool open) {
     const Frac f{r};
     // A stone front with a pointed roof, the door in its middle.
-    box(g, f.x(0), f.y(0.22), f.w(1), f.h(0.78), pal::stone, pal::stoneDark, 2);
-    for (double v = 0.34; v < 1; v += 0.12)
+    box(g, f.x(0), f.y(0.3), f.w(1), f.h(0.7), pal::stone, pal::stoneDark, 2);
+    for (double v = 0.4; v < 1; v += 0.12)
         line(g, {{f.x(0), f.y(v)}, {f.x(1), f.y(v)}}, pal::stoneDark, 1, 0.7);
-    poly(g, {{f.x(-0.06), f.y(0.24)}, {f.x(0.5), f.y(0)}, {f.x(1.06), f.y(0.24)}}, pal::stoneDark,
+    poly(g, {{f.x(0), f.y(0.32)}, {f.x(0.5), f.y(0.1)}, {f.x(1), f.y(0.32)}}, pal::stoneDark,
          pal::ink, 2);
-    // A stone cross on its peak.
-    box(g, f.x(0.47), f.y(-0.1), f.w(0.06), f.h(0.12), pal::stone, pal::ink, 1.5);
-    box(g, f.x(0.43), f.y(-0.07), f.w(0.14), f.h(0.03), pal::stone, pal::ink, 1.5);
+    // A stone cross on its peak, inside the frame.
+    box(g, f.x(0.47), f.y(0.01), f.w(0.06), f.h(0.11), pal::stone, pal::ink, 1.5);
+    box(g, f.x(0.43), f.y(0.035), f.w(0.14), f.h(0.03), pal::stone, pal::ink, 1.5);
     box(g, f.x(0.24), f.y(0.38), f.w(0.52), f.h(0.62), open ? 0x0E0A10 : 0x77756F, pal::ink, 2);
     if (open) {
         // Steps lead down into the dark.

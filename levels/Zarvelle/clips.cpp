@@ -48,8 +48,11 @@ StagedClip::Row useTarget(int last, const char* flag, int inputOn, LastFrameWork
             .last = std::move(work),
             .art = art};
 }
-LastFrameWork gives(int item, const char* flag) {
-    return {.rewards = {reward(item, flag, places::kReward)}};
+LastFrameWork gives(int item, const char* flag, rt::Point at = places::kReward,
+                    double scale = 1.4) {
+    RewardRow row = reward(item, flag, at);
+    row.scale = scale;
+    return {.rewards = {row}};
 }
 
 const Placed<StagedClip::Row> kTargets[] = {
@@ -61,7 +64,8 @@ const Placed<StagedClip::Row> kTargets[] = {
      .row = useTarget(32, "pot_hit1", 31, gives(13, "key_taken1"), art::fire)},
     {.name = "box",
      .frame = zoom(16),
-     .row = useTarget(21, "bulb_hit1", 20, gives(15, "box_taken2"), art::bulbBox)},
+     .row = useTarget(21, "bulb_hit1", 20, gives(15, "box_taken2", places::kBox2Reward),
+                      art::bulbBox)},
     {.name = "box",
      .frame = frames::iner(2),
      .row = useTarget(26, "key_hit2", 25, gives(26, "mouth_taken1"), art::keyBox)},
@@ -119,14 +123,13 @@ const Placed<StagedClip::Row> kStepBox{
 // --- AssemblyBoards: part k shows child c<k>; opened by the drop rule 300 ms after the last ---
 template <size_t N>
 AssemblyBoard::Row board(const char* prefix, const char* solved, const FrameArt (&parts)[N],
-                         const rt::Point (&at)[N], int last, int item, const char* flag,
-                         FrameArt art) {
+                         const rt::Point (&at)[N], int last, LastFrameWork reward, FrameArt art) {
     AssemblyBoard::Row row{.totalFrames = last,
                            .labels = {{1, "s1"}},
                            .completeFlag = solved,
                            .inputOff = 2,
                            .inputOn = last - 1,
-                           .last = gives(item, flag),
+                           .last = std::move(reward),
                            .art = art};
     for (size_t k = 0; k < N; ++k)
         row.parts.push_back({.socket = "c" + std::to_string(k + 1),
@@ -142,42 +145,43 @@ constexpr FrameArt kBats[2] = {art::partPicture<3>, art::partPicture<4>};
 const Placed<AssemblyBoard::Row> kBoards[] = {
     {.name = "box",
      .frame = zoom(9),
-     .row = board("pumpkin_hit", "pumpkinhitsolved", kPumpkins, places::kParts3, 17, 8,
-                  "knife_taken1", art::pumpkinBoard)},
+     .row = board("pumpkin_hit", "pumpkinhitsolved", kPumpkins, places::kParts3, 17,
+                  gives(8, "knife_taken1"), art::pumpkinBoard)},
     {.name = "box",
      .frame = zoom(12),
-     .row = board("bone_hit", "bonehitsolved", kBones, places::kParts2, 17, 11, "eye_taken1",
+     .row = board("bone_hit", "bonehitsolved", kBones, places::kParts2, 17, gives(11, "eye_taken1"),
                   art::boneBoard)},
     {.name = "box",
      .frame = zoom(19),
-     .row = board("symbol_hit", "symbolhitsolved", kSymbols, places::kParts3, 17, 18,
-                  "pumpkin_taken4", art::faceBoard)},
+     .row = board("symbol_hit", "symbolhitsolved", kSymbols, places::kFaceParts, 17,
+                  gives(18, "pumpkin_taken4", places::kFaceHollow), art::faceBoard)},
     {.name = "box",
      .frame = frames::iner(1),
-     .row = board("bat_hit", "bathitsolved", kBats, places::kParts2, 14, 25, "mask_taken1",
+     .row = board("bat_hit", "bathitsolved", kBats, places::kParts2, 14, gives(25, "mask_taken1"),
                   art::batBoard)},
 };
 
 // --- ClickOpeners: button `mv`, handler `mvfunc`, open flag in Data only ---
-StagedClip::Row opener(const char* flag, int last, int item, const char* taken, rt::Rect mv,
-                       Art button, FrameArt art) {
+StagedClip::Row opener(const char* flag, int last, LastFrameWork reward, rt::Rect mv, Art button,
+                       FrameArt art) {
     return {.totalFrames = last,
             .stages = {{.flag = flag, .button = "mv", .handler = "mvfunc", .startFrame = 2}},
             .inputOff = {2},
             .inputOn = {last - 1},
-            .last = gives(item, taken),
+            .last = std::move(reward),
             .buttons = {{.name = "mv", .area = mv, .art = button}},
             .art = art};
 }
 const Placed<StagedClip::Row> kOpeners[] = {
     {.name = "cupboard",
      .frame = zoom(25),
-     .row = opener("open1", 33, 16, "eye_taken2", {263, 110, 180, 200}, art::cupboardKnob,
+     .row = opener("open1", 33, gives(16, "eye_taken2"), {263, 110, 180, 200}, art::cupboardKnob,
                    art::cupboard)},
     {.name = "niche",
      .frame = zoom(1),
-     .row =
-         opener("open2", 17, 17, "ear_taken1", places::kLooseStone, art::nicheStone, art::niche)},
+     // The ear lies in the hole the stone leaves.
+     .row = opener("open2", 17, gives(17, "ear_taken1", places::kLooseStone.center(), 1.0),
+                   places::kLooseStone, art::nicheStone, art::niche)},
 };
 
 // --- the ending on main3, and the smoke over main1's fireplace ---

@@ -52,6 +52,8 @@ inline constexpr double midX = 353, midY = 210;
 inline constexpr rt::Point kPick{midX, 240};
 // Where a target's reward is offered.
 inline constexpr rt::Point kReward{midX, 200};
+// Box 2 rises beside the dark box's lamp and lock, clear of both.
+inline constexpr rt::Point kBox2Reward{308, 200};
 
 // A board's places: three in a row, or two.
 inline constexpr rt::Point kParts3[3] = {{253, 215}, {353, 215}, {453, 215}};
@@ -65,11 +67,23 @@ inline constexpr rt::Rect kLooseStone{kNiche.x + 0.32 * kNiche.width,
                                       kNiche.y + 0.52 * kNiche.height, 0.36 * kNiche.width,
                                       0.17 * kNiche.height};
 
+// The attic's face board seen near in zoom19 (the room's board drawn large, so its hollows
+// stand where the room's drawing puts them): the ear, the mouth and the eye, in the order of
+// their parts, and the hollow behind the face where its reward waits.
+inline constexpr rt::Rect kFaceBoard{153, 20, 400, 300};
+inline constexpr rt::Point kFaceParts[3] = {
+    {kFaceBoard.x + 0.2 * kFaceBoard.width, kFaceBoard.y + 0.48 * kFaceBoard.height},
+    {kFaceBoard.x + 0.5 * kFaceBoard.width, kFaceBoard.y + 0.7 * kFaceBoard.height},
+    {kFaceBoard.x + 0.5 * kFaceBoard.width, kFaceBoard.y + 0.38 * kFaceBoard.height}};
+inline constexpr rt::Point kFaceHollow{kFaceBoard.x + 0.5 * kFaceBoard.width,
+                                       kFaceBoard.y + 0.5 * kFaceBoard.height};
+
 // The open stone door of zoom5 and its way through.
 inline constexpr rt::Rect kDoor{248, 50, 210, 290};
 inline constexpr rt::Rect kDoorWay{293, 130, 120, 150};
 
-// Smoke over the yard's fireplace: it lies over that hotspot and lets clicks through.
-inline constexpr rt::Rect kSmoke{270, 200, 80, 100};
+// Smoke over the yard's fireplace: it lies over that hotspot and lets clicks through. It thins
+// out before it reaches the dead tree's frame above.
+inline constexpr rt::Rect kSmoke{285, 255, 50, 45};
 
 }  // namespace zarvelle::places

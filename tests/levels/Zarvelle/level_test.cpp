@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "classbased_level_fixture.h"
+#include "clue_check.h"
 #include "player.h"
 #include "rt/store.h"
 #include "rules.h"
@@ -193,6 +196,97 @@ TEST_F(ZarvelleLevel, ABoardLeftWithinItsDelayStandsOpenOnReturn) {
     p.go("zoom12", "zoom12");
     EXPECT_EQ(d.clip("gameMc.box").currentFrame(), 17);
     EXPECT_TRUE(d.get("gameMc.box.ob").visible());
+}
+
+// The attic shows what its close-ups changed: the dark box open and lit, the rug rolled back,
+// the face board swung open without its parts floating where the face was.
+struct AtticChange {
+    int zoom;
+    std::vector<std::pair<int, const char*>> items;  // used on `box` there, in order
+    const char* take;                                // or this picked up there
+    const char* picture;
+};
+const AtticChange kAtticChanges[] = {
+    {16, {{14, "bulb_taken1"}}, nullptr, "boxlit"},
+    {8, {}, "take10.ob", "rugrolled"},
+    {19, {{17, "ear_taken1"}, {26, "mouth_taken1"}, {27, "eye_taken3"}}, nullptr, "faceopen"},
+};
+
+TEST_F(ZarvelleLevel, TheAtticShowsWhatItsCloseUpsChanged) {
+    p.walkTo(4);
+    for (const auto& c : kAtticChanges) {
+        SCOPED_TRACE(c.picture);
+        EXPECT_FALSE(d.get(std::string("gameMc.") + c.picture).visible());
+        for (const auto& [item, flag] : c.items) give(item, flag);
+        p.visit(4, c.zoom, [&] {
+            for (const auto& use : c.items) p.use(use.first, "box");
+            d.advance(400);
+            p.settle();
+            if (c.take) p.take(c.take);
+        });
+        EXPECT_TRUE(d.get(std::string("gameMc.") + c.picture).visible());
+    }
+    for (const char* part : {"set17", "set26", "set27"})
+        EXPECT_FALSE(d.get(std::string("gameMc.") + part).visible()) << part;
+}
+
+// A target's caption holds while it waits and is gone once its items have opened it.
+struct Caption {
+    const char* label;
+    std::pair<int, const char*> opened;  // the item whose view it is, or none
+    std::vector<std::pair<int, const char*>> items;
+    const char* target;
+    const char* waiting;
+};
+const Caption kCaptions[] = {
+    {"zoom9",
+     {0, nullptr},
+     {{5, "pumpkin_taken1"}, {6, "pumpkin_taken2"}, {7, "pumpkin_taken3"}},
+     "box",
+     "Three pumpkins belong here"},
+    {"zoom12",
+     {0, nullptr},
+     {{9, "bone_taken1"}, {10, "bone_taken2"}},
+     "box",
+     "Two bones belong here"},
+    {"zoom19",
+     {0, nullptr},
+     {{17, "ear_taken1"}, {26, "mouth_taken1"}, {27, "eye_taken3"}},
+     "box",
+     "An ear, a mouth and an eye fit here"},
+    {"iner1",
+     {2, "box_taken1"},
+     {{3, "bat_taken1"}, {4, "bat_taken2"}},
+     "box",
+     "Two bats belong here"},
+    {"iner4",
+     {18, "pumpkin_taken4"},
+     {{8, "knife_taken1"}},
+     "pumpkin",
+     "A seam runs round its lid"},
+};
+
+TEST_F(ZarvelleLevel, ACaptionTellsTheTruthBeforeAndAfterItsTargetOpens) {
+    for (const auto& c : kCaptions) {
+        SCOPED_TRACE(c.label);
+        for (const auto& [item, flag] : c.items) give(item, flag);
+        if (c.opened.first) {
+            give(c.opened.first, c.opened.second);
+            p.examine(c.opened.first, c.label);
+        } else {
+            show(c.label);
+        }
+        auto captions = [&] {
+            return level_test::drawnText(d.get(std::string("gameMc.") + c.target));
+        };
+        EXPECT_TRUE(level_test::inOrder(captions(), {c.waiting}));
+        for (const auto& use : c.items) p.use(use.first, c.target);
+        d.advance(400);
+        p.settle();
+        EXPECT_FALSE(level_test::inOrder(captions(), {c.waiting})) << "still says it waits";
+        if (c.opened.first) p.go("closeBtn", "main1");
+        show("main1");
+    }
 }
 
 }  // namespace
