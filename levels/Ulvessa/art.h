@@ -33,8 +33,8 @@ void nearWalls(rt::Graphics& g, int room, double floorY);
 // A soft light fading out from (x, y) to radius r.
 void glow(rt::Graphics& g, double x, double y, double r, uint32_t color, double alpha);
 
-// What hot spot n shows, fitted to `f`: in its room, or `near` in its close-up (a cupboard
-// stands open there). Nothing the player takes or changes is drawn here: the room's state
+// What hot spot n shows, fitted to `f`: in its room, or `near` in its close-up (an open door
+// swings out wider there). Nothing the player takes or changes is drawn here: the room's state
 // pictures draw that.
 void furniture(rt::Graphics& g, int n, const Fit& f, bool near);
 void cellarThing(rt::Graphics& g, int n, const Fit& f, bool near);

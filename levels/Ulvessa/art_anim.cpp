@@ -135,10 +135,12 @@ timeline::Animation useTarget(const std::string& kind, int finalFrame) {
 timeline::Animation partBoard(const std::string& kind, int finalFrame) {
     return [kind, finalFrame](rt::Graphics& g, int frame) {
         const double t = phase(frame, 2, finalFrame);
+        // The empty places show only while the board waits: once it is filled they go.
+        const bool waiting = frame <= 1;
         if (kind == "inbo1") {
             box(g, -200, -80, 400, 170, pal::paper, pal::woodDark, 2, 10);
             if (t > 0) glow(g, 0, 0, 110 * t, 0xE6B422, 0.6);
-            if (frame < finalFrame)
+            if (waiting)
                 for (double x : {-90.0, 90.0}) slot(g, x, -10, pal::stoneDark);
             return;
         }
@@ -160,7 +162,7 @@ timeline::Animation partBoard(const std::string& kind, int finalFrame) {
             } else {
                 opening(g, b.spot, f, t, b.travel);
             }
-            if (frame < finalFrame)
+            if (waiting)
                 for (int k = 0; k < 3; ++k) slot(g, -110.0 + 110 * k, partRow(kind));
         }
     };

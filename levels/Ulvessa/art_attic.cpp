@@ -89,6 +89,11 @@ void hatBoxBody(rt::Graphics& g, const Fit& f) {
     for (double x : {0.2, 0.5, 0.8}) f.round(g, x, 0.64, 0.08, 0x5B2C6F, pal::ink, 1.5);
 }
 
+// A hat put in its hollow on the box's front: h1 at the left, h3 at the right.
+void hatInHollow(rt::Graphics& g, const Fit& f, int k) {
+    placed(g, item("h" + std::to_string(k), 1), f.x(0.2 + 0.3 * (k - 1)), f.y(0.64), 0.65 * f.s);
+}
+
 void hatBoxLid(rt::Graphics& g, const Fit& f, bool open) {
     if (!open) {
         f.oval(g, 0.5, 0.34, 0.46, 0.12, 0xA569BD, pal::ink, 2.5);
@@ -133,6 +138,9 @@ std::vector<RoomChange> atticChanges() {
          {"h1_hitted", "h2_hitted", "h3_hitted"},
          state(20, hatBoxLid, false),
          state(20, hatBoxLid, true)},
+        {3, "hat1", {"h1_hitted"}, {}, [](rt::Graphics& g) { hatInHollow(g, spotFit(20), 1); }},
+        {3, "hat2", {"h2_hitted"}, {}, [](rt::Graphics& g) { hatInHollow(g, spotFit(20), 2); }},
+        {3, "hat3", {"h3_hitted"}, {}, [](rt::Graphics& g) { hatInHollow(g, spotFit(20), 3); }},
         {3, "s2", {"s2_taken"}, itemIn(21, "s2", 0.5, 0.46, 1.0), {}},
     };
 }

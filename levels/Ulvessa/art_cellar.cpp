@@ -60,28 +60,21 @@ void chestBody(rt::Graphics& g, const Fit& f) {
     for (double x : {0.225, 0.5, 0.775}) f.round(g, x, 0.72, 0.075, 0x3B2410, pal::ink, 1.5);
 }
 
-void cupboard(rt::Graphics& g, const Fit& f, bool open) {
+// The cupboard stands open, in its room as in its close-up; seen near, its doors swing out
+// past its sides, in the room they stay inside its box.
+void cupboard(rt::Graphics& g, const Fit& f, bool near) {
     f.rect(g, 0.02, 0.02, 0.96, 0.06, pal::woodDark, pal::ink, 2, 2);
     f.rect(g, 0.06, 0.08, 0.88, 0.86, pal::wood, pal::ink, 2.5, 3);
     f.rect(g, 0.08, 0.94, 0.1, 0.06, pal::woodDark, pal::ink, 1.5);
     f.rect(g, 0.82, 0.94, 0.1, 0.06, pal::woodDark, pal::ink, 1.5);
-    if (!open) {
-        for (double x : {0.1, 0.52}) {
-            f.rect(g, x, 0.11, 0.38, 0.8, pal::woodLight, pal::ink, 2, 3);
-            f.rect(g, x + 0.05, 0.15, 0.28, 0.3, pal::wood, pal::ink, 1.2, 2);
-            f.rect(g, x + 0.05, 0.5, 0.28, 0.36, pal::wood, pal::ink, 1.2, 2);
-        }
-        f.round(g, 0.44, 0.5, 0.025, pal::brass, pal::ink, 1);
-        f.round(g, 0.56, 0.5, 0.025, pal::brass, pal::ink, 1);
-        return;
-    }
-    // open: dark shelves inside, the doors swung back to the sides
+    // dark shelves inside, the doors swung back to the sides
     f.rect(g, 0.1, 0.11, 0.8, 0.8, 0x2E1C0E, pal::ink, 2);
     for (double y : {0.34, 0.6}) f.rect(g, 0.1, y, 0.8, 0.03, pal::woodLight, pal::ink, 1.2);
     f.oval(g, 0.26, 0.3, 0.06, 0.03, 0xA9CCE3, pal::ink, 1);
     f.rect(g, 0.7, 0.46, 0.1, 0.14, pal::paper, pal::ink, 1);
-    f.shape(g, {{0.1, 0.11}, {-0.08, 0.05}, {-0.08, 0.97}, {0.1, 0.91}}, pal::woodLight);
-    f.shape(g, {{0.9, 0.11}, {1.08, 0.05}, {1.08, 0.97}, {0.9, 0.91}}, pal::woodLight);
+    const double reach = near ? 0.08 : 0;
+    f.shape(g, {{0.1, 0.11}, {-reach, 0.05}, {-reach, 0.97}, {0.1, 0.91}}, pal::woodLight);
+    f.shape(g, {{0.9, 0.11}, {1 + reach, 0.05}, {1 + reach, 0.97}, {0.9, 0.91}}, pal::woodLight);
 }
 
 void crate(rt::Graphics& g, const Fit& f) {
@@ -151,6 +144,7 @@ std::vector<RoomChange> cellarChanges() {
     return {
         {1, "ladder", {"ladder_taken"}, [](rt::Graphics& g) { leaningLadder(g, spotFit(1)); }, {}},
         {1, "p1", {"p1_taken"}, itemIn(2, "p1", 0.5, 0.56, 1.1), {}},
+        {1, "p3", {"p3_taken"}, itemIn(6, "p3", 0.5, 0.52, 1.0), {}},
         {1,
          "pitladder",
          {"ladder_hitted"},

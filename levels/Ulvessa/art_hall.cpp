@@ -53,26 +53,21 @@ void window(rt::Graphics& g, const Fit& f) {
     f.rect(g, 0.02, 0.88, 0.96, 0.08, pal::stone, pal::ink, 2, 2);
 }
 
-void wardrobe(rt::Graphics& g, const Fit& f, bool open) {
+// The wardrobe stands open, in its room as in its close-up; seen near, its doors swing out
+// past its sides, in the room they stay inside its box.
+void wardrobe(rt::Graphics& g, const Fit& f, bool near) {
     f.shape(g, {{0.02, 0.08}, {0.5, 0.0}, {0.98, 0.08}}, 0x3A2030, pal::ink, 2);
     f.rect(g, 0.04, 0.08, 0.92, 0.86, 0x4A2A3C, pal::ink, 2.5, 3);
     f.rect(g, 0.08, 0.94, 0.12, 0.06, pal::ink);
     f.rect(g, 0.8, 0.94, 0.12, 0.06, pal::ink);
-    if (!open) {
-        for (double x : {0.08, 0.51}) {
-            f.rect(g, x, 0.11, 0.41, 0.8, 0x623A50, pal::ink, 2, 3);
-            f.oval(g, x + 0.2, 0.3, 0.12, 0.1, 0x4A2A3C, pal::ink, 1.2);
-        }
-        f.round(g, 0.45, 0.52, 0.03, pal::brass, pal::ink, 1);
-        f.round(g, 0.55, 0.52, 0.03, pal::brass, pal::ink, 1);
-        return;
-    }
     f.rect(g, 0.08, 0.11, 0.84, 0.8, 0x1A0F16, pal::ink, 2);
     f.rect(g, 0.08, 0.5, 0.84, 0.03, pal::woodLight, pal::ink, 1);
     f.stroke(g, {{0.1, 0.18}, {0.9, 0.18}}, pal::stone, 3);
     f.shape(g, {{0.7, 0.18}, {0.78, 0.18}, {0.84, 0.48}, {0.64, 0.48}}, 0x1F618D, pal::ink, 1.5);
-    f.shape(g, {{0.08, 0.11}, {-0.14, 0.04}, {-0.14, 0.98}, {0.08, 0.91}}, 0x623A50, pal::ink, 2);
-    f.shape(g, {{0.92, 0.11}, {1.14, 0.04}, {1.14, 0.98}, {0.92, 0.91}}, 0x623A50, pal::ink, 2);
+    const double reach = near ? 0.14 : 0;
+    f.shape(g, {{0.08, 0.11}, {-reach, 0.04}, {-reach, 0.98}, {0.08, 0.91}}, 0x623A50, pal::ink, 2);
+    f.shape(g, {{0.92, 0.11}, {1 + reach, 0.04}, {1 + reach, 0.98}, {0.92, 0.91}}, 0x623A50,
+            pal::ink, 2);
 }
 
 void altar(rt::Graphics& g, const Fit& f) {
@@ -113,6 +108,7 @@ std::vector<RoomChange> hallChanges() {
          {},
          [](rt::Graphics& g) { bats(g, spotFit(23)); }},
         {4, "b3", {"b3_taken"}, itemIn(24, "b3", 0.3, 0.78, 0.9), {}},
+        {4, "h2", {"h2_taken"}, itemIn(25, "h2", 0.5, 0.43, 1.0), {}},
         {4,
          "skulls",
          {"s1_hitted", "s2_hitted", "s3_hitted"},

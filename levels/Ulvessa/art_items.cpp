@@ -65,6 +65,31 @@ void cloth(rt::Graphics& g, double s) {
     line(g, {{4 * s, -14 * s}, {8 * s, 13 * s}}, 0x85C1E9, 2 * s);
 }
 
+// The stick with the cloth tied round its head and soaked in oil, dripping: what the stick and
+// the cloth make together.
+void oiledRag(rt::Graphics& g, double s) {
+    line(g, {{-18 * s, 18 * s}, {2 * s, -2 * s}}, pal::ink, 7 * s);
+    line(g, {{-17 * s, 17 * s}, {2 * s, -2 * s}}, 0xE0B07A, 4.5 * s);
+    // the cloth wound round the stick's head in lumps, one loose end hanging
+    const double lumps[][3] = {{6, -6, 9}, {13, -13, 8}, {14, -4, 7}, {4, -15, 7}};
+    poly(g, {{15 * s, -2 * s}, {21 * s, 6 * s}, {16 * s, 9 * s}, {11 * s, 2 * s}}, 0xD9B45E,
+         pal::ink, 1.2);
+    for (const auto& l : lumps) disc(g, l[0] * s, l[1] * s, (l[2] + 1.2) * s, pal::ink);
+    for (const auto& l : lumps) disc(g, l[0] * s, l[1] * s, l[2] * s, 0xE2C27A);
+    // the cloth's blue stripes showing through the oil, and the folds
+    line(g, {{0, -12 * s}, {8 * s, -19 * s}}, 0x85C1E9, 2 * s, 0.8);
+    line(g, {{5 * s, -2 * s}, {18 * s, -14 * s}}, 0x85C1E9, 2 * s, 0.8);
+    line(g, {{2 * s, -7 * s}, {12 * s, -16 * s}}, 0xB8893A, 1.2 * s);
+    line(g, {{9 * s, -2 * s}, {17 * s, -9 * s}}, 0xB8893A, 1.2 * s);
+    disc(g, 8 * s, -13 * s, 2.5 * s, pal::white, 0, 0, 0.7);
+    // tied on with string where the stick goes in
+    line(g, {{-4 * s, -4 * s}, {4 * s, 4 * s}}, pal::ink, 2 * s);
+    line(g, {{-1 * s, 1 * s}, {-6 * s, 5 * s}}, pal::ink, 1.2 * s);
+    // a drop of oil running off the loose end
+    poly(g, {{18 * s, 11 * s}, {20.5 * s, 16 * s}, {18 * s, 18.5 * s}, {15.5 * s, 16 * s}},
+         0xE6B422, pal::ink, 0.8);
+}
+
 void skull(rt::Graphics& g, double s, uint32_t tint) {
     disc(g, 0, -4 * s, 15 * s, tint, pal::ink, 1.2);
     box(g, -8 * s, 6 * s, 16 * s, 12 * s, tint, pal::ink, 1.2, 3 * s);
@@ -159,7 +184,7 @@ void drawItem(rt::Graphics& g, const std::string& name, double s) {
     if (name == "stick") return stick(g, s);
     if (name == "cloth") return cloth(g, s);
     if (name == "key") return key(g, s);
-    if (name == "oil") return oilCan(g, s, 0xE6B422);
+    if (name == "oil") return oiledRag(g, s);
     if (name == "oil1") return oilCan(g, s, 0xD35400);
     if (name == "paper") return paper(g, s);
     if (n < 1 || n > 3) return;

@@ -10,15 +10,21 @@ namespace ulvessa::art {
 
 namespace pal = artkit::palette;
 
+namespace {
+constexpr double kBarTop = 404;
+}  // namespace
+
 void view(rt::Graphics& g, int number) {
     const rt::Rect& p = timeline::place::viewPanel;
     box(g, 0, 0, 800, 404, 0x2A2436);
-    box(g, p.x, p.y, p.width, p.height, pal::paper, pal::woodDark, 3, 12);
+    // The panel runs on behind the bar, so the name shown on hovering an item (under the
+    // panel's foot) stands on the paper instead of across its edge.
+    box(g, p.x, p.y, p.width, kBarTop + 20 - p.y, pal::paper, pal::woodDark, 3, 12);
     const char* titles[] = {"The bag", "Stick and cloth", "The gum", "The paper"};
     if (number < 28 || number > 31) return;
     text(g, titles[number - 28], 400, p.y + 10, 22, pal::ink, true, 1);
     if (number == 29) {
-        text(g, "Put the stick and the cloth together", 400, p.y + p.height - 34, 15, pal::ink,
+        text(g, "Put the stick and the cloth together", 400, p.y + p.height - 48, 15, pal::ink,
              false, 1);
     }
     if (number == 31) paperClue(g);

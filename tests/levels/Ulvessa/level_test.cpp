@@ -22,6 +22,8 @@ class UlvessaLevel : public timeline_test::Walkthrough {
         d.click("play_btn");
     }
     bool onBoard(const std::string& item) { return shown(d, "board." + item); }
+    // The frame of a room's state picture: 1 before its flags, 2 after.
+    int look(const std::string& what) { return d.clip("look_" + what).currentFrame(); }
 
     // On "page3" with the bag, the stick, the cloth and the gum held, none of them used.
     void gatherViewItems() {
@@ -130,10 +132,9 @@ INSTANTIATE_TEST_SUITE_P(Orders, UlvessaLevelOrders,
                                            std::vector<std::string>{"p3", "p1", "p2"},
                                            std::vector<std::string>{"p2", "p3", "p1"}));
 
-// The cellar shows what has changed on the next visit: a thing taken is gone, the ladder
-// stands in the pit, and the chest opens only with its third pot.
+// The cellar shows what has changed on the next visit: a thing taken is gone, the open
+// cupboard's pot too, the ladder stands in the pit, and the chest opens only with its third pot.
 TEST_F(UlvessaLevel, TheCellarShowsWhatChanged) {
-    auto look = [&](const std::string& what) { return d.clip("look_" + what).currentFrame(); };
     EXPECT_EQ(look("ladder"), 1);
     take(d, "btn1", "ladder");
     EXPECT_EQ(look("ladder"), 2) << "gone from its corner";
@@ -143,7 +144,9 @@ TEST_F(UlvessaLevel, TheCellarShowsWhatChanged) {
     feed(d, "pit", {"ladder"}, "p2", 1500);
     d.click("down");
     EXPECT_EQ(look("pitladder"), 2) << "the ladder stands in the pit";
+    EXPECT_EQ(look("p3"), 1) << "the pot stands in the open cupboard";
     take(d, "btn6", "p3");
+    EXPECT_EQ(look("p3"), 2);
     d.click("btn5");
     feed(d, "box1", {"p1", "p2"}, "", 0);
     d.click("down");
@@ -152,6 +155,28 @@ TEST_F(UlvessaLevel, TheCellarShowsWhatChanged) {
     feed(d, "box1", {"p3"}, "b1", 600);
     d.click("down");
     EXPECT_EQ(look("chestlid"), 2);
+}
+
+// The open wardrobe shows its hat until it is taken, and the hat box shows each hat in its
+// hollow from the moment it is put there; the lid waits for the third.
+TEST_F(UlvessaLevel, TheHatsShowWhereTheyAre) {
+    d.click("nex");
+    d.click("nex");
+    take(d, "btn17", "h3");
+    d.click("nex");
+    ASSERT_EQ(d.label(), "page4");
+    EXPECT_EQ(look("h2"), 1) << "the hat stands in the open wardrobe";
+    take(d, "btn25", "h2");
+    EXPECT_EQ(look("h2"), 2);
+    d.click("prev");
+    EXPECT_EQ(look("hat2"), 1);
+    d.click("btn20");
+    feed(d, "hat", {"h3", "h2"}, "", 0);
+    d.click("down");
+    EXPECT_EQ(look("hat1"), 1) << "its hollow stays empty";
+    EXPECT_EQ(look("hat2"), 2);
+    EXPECT_EQ(look("hat3"), 2);
+    EXPECT_EQ(look("hatlid"), 1);
 }
 
 // A wrong board or a wrong target takes nothing: the item goes home.
