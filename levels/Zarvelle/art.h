@@ -84,13 +84,15 @@ void view(int n, rt::Graphics& g);     // iner1 .. iner6
 
 // --- the rooms' pictures of changes made in their close-ups (scene coordinates) ---
 namespace roomState {
-void moundDug(rt::Graphics& g);      // the yard's earth, dug
-void tombOpen(rt::Graphics& g);      // the tomb's door, open
-void nicheOpen(rt::Graphics& g);     // the hall niche's stone, out
-void cupboardOpen(rt::Graphics& g);  // the attic's cupboard, open
-void boxLit(rt::Graphics& g);        // the dark box's lamp, lit, and its lid up
-void rugRolled(rt::Graphics& g);     // the attic's rug, rolled back
-void faceOpen(rt::Graphics& g);      // the face board's face, swung open
+void moundDug(rt::Graphics& g);       // the yard's earth, dug
+void tombOpen(rt::Graphics& g);       // the tomb's door, open
+void nicheOpen(rt::Graphics& g);      // the hall niche's stone, out
+void cupboardOpen(rt::Graphics& g);   // the attic's cupboard, open
+void boxLit(rt::Graphics& g);         // the dark box's lamp, lit, and its lid up
+void rugRolled(rt::Graphics& g);      // the attic's rug, rolled back
+void faceOpen(rt::Graphics& g);       // the face board's face, swung open
+void altarOpen(rt::Graphics& g);      // the crypt altar's back stone, opened
+void boneChestOpen(rt::Graphics& g);  // the bone chest's front, opened
 }  // namespace roomState
 
 // --- clips, frame by frame (scene coordinates) ---

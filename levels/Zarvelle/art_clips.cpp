@@ -344,7 +344,10 @@ void ending(int f, rt::Graphics& g) {
     // The iron door swings open on daylight, and the light fills the hall.
     const places::Spot* door = places::spotOf(26);
     if (door) {
-        const rt::Rect d = door->area;
+        // The door inside its stone surround, as the hall draws it.
+        const rt::Rect& a = door->area;
+        const rt::Rect d{a.x + 0.06 * a.width, a.y + 0.03 * a.height, 0.88 * a.width,
+                         0.97 * a.height};
         const double swing = phase(f, 2, 30);
         box(g, d.x, d.y, d.width, d.height, 0xFFF6D8, pal::ink, 2);
         const double w = d.width * (1 - 0.85 * swing);

@@ -45,8 +45,8 @@ void coffin(rt::Graphics& g, const rt::Rect& r) {
     poly(g,
          {{f.x(0.45), f.y(0.95)},
           {f.x(0.62), f.y(0.5)},
-          {f.x(1.02), f.y(0.58)},
-          {f.x(0.98), f.y(1.0)}},
+          {f.x(0.99), f.y(0.58)},
+          {f.x(0.97), f.y(1.0)}},
          0x6A4430, pal::ink, 2);
     line(g, {{f.x(0.7), f.y(0.68)}, {f.x(0.86), f.y(0.72)}}, pal::brass, 2);
     line(g, {{f.x(0.78), f.y(0.62)}, {f.x(0.78), f.y(0.82)}}, pal::brass, 2);
@@ -64,11 +64,12 @@ void chair(rt::Graphics& g, const rt::Rect& r) {
 
 void ironDoor(rt::Graphics& g, const rt::Rect& r) {
     const Frac f{r};
-    box(g, f.x(-0.06), f.y(-0.03), f.w(1.12), f.h(1.03), pal::stoneDark, pal::ink, 2, 4);
-    box(g, f.x(0), f.y(0), f.w(1), f.h(1), 0x4A4E52, pal::ink, 2, 3);
+    // Its stone surround stays inside the frame; the door fills the rest.
+    box(g, f.x(0), f.y(0), f.w(1), f.h(1), pal::stoneDark, pal::ink, 2, 4);
+    box(g, f.x(0.06), f.y(0.03), f.w(0.88), f.h(0.97), 0x4A4E52, pal::ink, 2, 3);
     for (double v : {0.15, 0.5, 0.85}) {
-        box(g, f.x(0), f.y(v) - 5, f.w(1), 10, 0x34383C, pal::ink, 1);
-        for (double u : {0.1, 0.5, 0.9}) disc(g, f.x(u), f.y(v), 2.5, 0x8A9096);
+        box(g, f.x(0.06), f.y(v) - 5, f.w(0.88), 10, 0x34383C, pal::ink, 1);
+        for (double u : {0.14, 0.5, 0.86}) disc(g, f.x(u), f.y(v), 2.5, 0x8A9096);
     }
     box(g, f.x(0.74), f.y(0.56), f.w(0.12), f.h(0.1), 0x2E3236, pal::ink, 1.5, 2);
     box(g, f.x(0.78), f.y(0.59), f.w(0.04), f.h(0.05), pal::black);

@@ -221,6 +221,12 @@ const rt::Rect& areaOf(int zoom) {
     const places::Spot* s = places::spotOf(zoom);
     return s ? s->area : kNone;
 }
+
+// A board whose two leaves have slid apart into its frame: the dark hollow behind.
+void openedBoard(rt::Graphics& g, const rt::Rect& r, double u, double v, double w, double h) {
+    const things::Frac f{r};
+    box(g, f.x(u), f.y(v), f.w(w), f.h(h), 0x120C08, artkit::palette::ink, 1.5, 2);
+}
 }  // namespace
 
 void moundDug(rt::Graphics& g) {
@@ -256,6 +262,14 @@ void boxLit(rt::Graphics& g) {
 
 void rugRolled(rt::Graphics& g) {
     things::rug(g, areaOf(8), true);
+}
+
+void altarOpen(rt::Graphics& g) {
+    openedBoard(g, areaOf(9), 0.1, 0.1, 0.8, 0.34);
+}
+
+void boneChestOpen(rt::Graphics& g) {
+    openedBoard(g, areaOf(12), 0.12, 0.44, 0.76, 0.48);
 }
 
 void faceOpen(rt::Graphics& g) {

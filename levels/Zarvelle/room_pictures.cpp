@@ -52,13 +52,14 @@ Placed<StateMirrorClip::Row> once(std::string name, int room, std::vector<std::s
             .scale = scale,
             .row = {.when = std::move(when), .art = art}};
 }
-// A part set into the attic's face board: it swings away with the face once the board is done.
-Placed<StateMirrorClip::Row> faceSet(std::string name, const char* flag, Art art, double x,
-                                     double y) {
-    auto row = once(std::move(name), 4, {flag}, art, x, y, 0.4);
-    row.row.unless = {"symbolhitsolved"};
+// A part set into a board: shown once placed, until the board opens and takes it in.
+Placed<StateMirrorClip::Row> setIn(std::string name, int room, const char* flag, Art art, double x,
+                                   double y, double scale, const char* opened) {
+    auto row = once(std::move(name), room, {flag}, art, x, y, scale);
+    row.row.unless = {opened};
     return row;
 }
+
 const Placed<StateMirrorClip::Row> kChanged[] = {
     once("dug", 1, {"spade_hit1"}, art::roomState::moundDug),
     once("tombopen", 1, {"mask_hit1"}, art::roomState::tombOpen),
@@ -69,14 +70,16 @@ const Placed<StateMirrorClip::Row> kChanged[] = {
     once("rugrolled", 4, {"bone_taken2"}, art::roomState::rugRolled),
     once("faceopen", 4, {"symbolhitsolved"}, art::roomState::faceOpen),
     // The parts set into the crypt's and the attic's boards.
-    once("set5", 2, {"pumpkin_hit1"}, art::itemPicture<5>, 133, 156, 0.5),
-    once("set6", 2, {"pumpkin_hit2"}, art::itemPicture<6>, 180, 156, 0.5),
-    once("set7", 2, {"pumpkin_hit3"}, art::itemPicture<7>, 227, 156, 0.5),
-    once("set9", 2, {"bone_hit1"}, art::itemPicture<9>, 375, 230, 0.6),
-    once("set10", 2, {"bone_hit2"}, art::itemPicture<10>, 375, 256, 0.6),
-    faceSet("set17", "symbol_hit1", art::itemPicture<17>, 202, 98),
-    faceSet("set26", "symbol_hit2", art::itemPicture<26>, 250, 124),
-    faceSet("set27", "symbol_hit3", art::itemPicture<27>, 250, 86),
+    once("altaropen", 2, {"pumpkinhitsolved"}, art::roomState::altarOpen),
+    once("chestopen", 2, {"bonehitsolved"}, art::roomState::boneChestOpen),
+    setIn("set5", 2, "pumpkin_hit1", art::itemPicture<5>, 133, 156, 0.5, "pumpkinhitsolved"),
+    setIn("set6", 2, "pumpkin_hit2", art::itemPicture<6>, 180, 156, 0.5, "pumpkinhitsolved"),
+    setIn("set7", 2, "pumpkin_hit3", art::itemPicture<7>, 227, 156, 0.5, "pumpkinhitsolved"),
+    setIn("set9", 2, "bone_hit1", art::itemPicture<9>, 375, 230, 0.6, "bonehitsolved"),
+    setIn("set10", 2, "bone_hit2", art::itemPicture<10>, 375, 256, 0.6, "bonehitsolved"),
+    setIn("set17", 4, "symbol_hit1", art::itemPicture<17>, 202, 98, 0.4, "symbolhitsolved"),
+    setIn("set26", 4, "symbol_hit2", art::itemPicture<26>, 250, 124, 0.4, "symbolhitsolved"),
+    setIn("set27", 4, "symbol_hit3", art::itemPicture<27>, 250, 86, 0.4, "symbolhitsolved"),
 };
 
 }  // namespace

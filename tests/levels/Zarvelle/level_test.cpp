@@ -198,36 +198,54 @@ TEST_F(ZarvelleLevel, ABoardLeftWithinItsDelayStandsOpenOnReturn) {
     EXPECT_TRUE(d.get("gameMc.box.ob").visible());
 }
 
-// The attic shows what its close-ups changed: the dark box open and lit, the rug rolled back,
-// the face board swung open without its parts floating where the face was.
-struct AtticChange {
-    int zoom;
-    std::vector<std::pair<int, const char*>> items;  // used on `box` there, in order
+// The rooms show what their close-ups changed: the crypt's boards and the attic's face board
+// open without their parts left floating, the dark box open and lit, the rug rolled back.
+struct RoomChange {
+    int room, zoom;
+    std::vector<std::pair<int, const char*>> items;  // used on `box` there, in order (given
+                                                     // unless held)
     const char* take;                                // or this picked up there
     const char* picture;
+    std::vector<const char*> gone;  // the parts' pictures that leave with the opening
 };
-const AtticChange kAtticChanges[] = {
-    {16, {{14, "bulb_taken1"}}, nullptr, "boxlit"},
-    {8, {}, "take10.ob", "rugrolled"},
-    {19, {{17, "ear_taken1"}, {26, "mouth_taken1"}, {27, "eye_taken3"}}, nullptr, "faceopen"},
+const RoomChange kRoomChanges[] = {
+    {4, 8, {}, "take10.ob", "rugrolled", {}},
+    {2,
+     9,
+     {{5, "pumpkin_taken1"}, {6, "pumpkin_taken2"}, {7, "pumpkin_taken3"}},
+     nullptr,
+     "altaropen",
+     {"set5", "set6", "set7"}},
+    {2, 12, {{9, "bone_taken1"}, {10, "bone_taken2"}}, nullptr, "chestopen", {"set9", "set10"}},
+    {4, 16, {{14, "bulb_taken1"}}, nullptr, "boxlit", {}},
+    {4,
+     19,
+     {{17, "ear_taken1"}, {26, "mouth_taken1"}, {27, "eye_taken3"}},
+     nullptr,
+     "faceopen",
+     {"set17", "set26", "set27"}},
 };
 
-TEST_F(ZarvelleLevel, TheAtticShowsWhatItsCloseUpsChanged) {
-    p.walkTo(4);
-    for (const auto& c : kAtticChanges) {
+TEST_F(ZarvelleLevel, TheRoomsShowWhatTheirCloseUpsChanged) {
+    set({"mask_hit1"});  // the crypt's door stands open
+    for (const auto& c : kRoomChanges) {
         SCOPED_TRACE(c.picture);
-        EXPECT_FALSE(d.get(std::string("gameMc.") + c.picture).visible());
-        for (const auto& [item, flag] : c.items) give(item, flag);
-        p.visit(4, c.zoom, [&] {
+        const auto shown = [&](const char* name) {
+            return d.get(std::string("gameMc.") + name).visible();
+        };
+        p.walkTo(c.room);
+        EXPECT_FALSE(shown(c.picture));
+        for (const auto& [item, flag] : c.items)
+            if (p.slotOf(item) == 0) give(item, flag);
+        p.visit(c.room, c.zoom, [&] {
             for (const auto& use : c.items) p.use(use.first, "box");
             d.advance(400);
             p.settle();
             if (c.take) p.take(c.take);
         });
-        EXPECT_TRUE(d.get(std::string("gameMc.") + c.picture).visible());
+        EXPECT_TRUE(shown(c.picture));
+        for (const char* part : c.gone) EXPECT_FALSE(shown(part)) << part;
     }
-    for (const char* part : {"set17", "set26", "set27"})
-        EXPECT_FALSE(d.get(std::string("gameMc.") + part).visible()) << part;
 }
 
 // A target's caption holds while it waits and is gone once its items have opened it.
