@@ -169,7 +169,7 @@ void exitDoor(int f, rt::Graphics& g) {
         box(g, 410, 180, 40, 54, pal::brass, pal::ink, 2, 4);
         disc(g, 430, 198, 6, pal::black);
         poly(g, {{426, 200}, {434, 200}, {437, 224}, {423, 224}}, pal::black);
-        label(g, "Locked", 353, 342, 15);
+        label(g, "Locked", 353, d.bottom() - 30, 15);  // on the door, clear of its frame
     } else {
         placed(g, itemPicture<30>, 430, 207, 1.0);
     }
