@@ -190,7 +190,18 @@ void strongbox(int f, rt::Graphics& g) {
         line(g, {{353, 262}, {353, 298}}, pal::ink, 3);
     } else {
         box(g, 203, 170, 300, 140, 0x1B1B1B, pal::ink, 2, 6);
-        box(g, 183, mix(110, 40, open), 340, 30, pal::stone, pal::ink, 3, 6);
+        // The lid swings up on its hinges along the back of the box's top: its front edge
+        // rises from lying on the box to standing up behind it.
+        const double hinge = mix(140, 150, open), tall = mix(30, 110, open), in = 18 * open;
+        poly(g, {{183, hinge}, {523, hinge}, {523 - in, hinge - tall}, {183 + in, hinge - tall}},
+             pal::stone, pal::ink, 3);
+        poly(g,
+             {{199, hinge - 8},
+              {507, hinge - 8},
+              {507 - in, hinge - tall + 12},
+              {199 + in, hinge - tall + 12}},
+             0x5D6D7E, 0, 0, open);
+        for (double x : {223.0, 459.0}) box(g, x, hinge - 7, 24, 14, pal::brass, pal::ink, 1.5, 2);
     }
 }
 

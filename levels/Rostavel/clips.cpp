@@ -40,11 +40,12 @@ const Placed<PickUpClip::Row> kPickUps[] = {
 
 // The rooms show these things, small, where they lie until they are taken.
 const Placed<TakenMirrorClip::Row> kSeen[] = {
+    // The parrot sits on its perch's bar, inside the perch's box.
     {.name = "pic7",
      .frame = frames::main(5),
      .x = 580,
-     .y = 122,
-     .scale = 0.55,
+     .y = 138,
+     .scale = 0.5,
      .row = {.flag = "cage_taken1", .art = art::itemPicture<7>}},
     {.name = "pic11",
      .frame = frames::main(2),

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "classbased_level_fixture.h"
+#include "places.h"
 #include "player.h"
 #include "rt/store.h"
 #include "rules.h"
@@ -230,6 +231,17 @@ TEST_F(RostavelLevel, LakeShowsWhatChangedThere) {
     show("main4");
     show("main5");
     EXPECT_TRUE(offered("nestDiamond")) << "the crow keeps the diamond it was given";
+}
+
+// The parrot sits on its perch inside the perch's box, where a click opens its close-up.
+TEST_F(RostavelLevel, TheParrotSitsInsideItsPerch) {
+    show("main5");
+    ASSERT_TRUE(offered("pic7"));
+    const rt::Rect parrot = d.get("gameMc.pic7").getBounds(&d.get("gameMc"));
+    const rt::Rect& perch = rostavel::places::spotOf(10)->area;
+    EXPECT_TRUE(perch.contains(parrot.x, parrot.y) &&
+                perch.contains(parrot.right(), parrot.bottom()))
+        << parrot.x << "," << parrot.y << " " << parrot.width << "x" << parrot.height;
 }
 
 // The book's half paper shows faintly where the other half joins it; a drop there joins them.
