@@ -1,5 +1,7 @@
 // Screens, rooms, close-up and item-view backdrops.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "answers.h"
 #include "art.h"
@@ -19,6 +21,24 @@ constexpr const char* kRoomNames[5] = {"Hall", "Study", "Kitchen", "Garden", "Wo
 
 bool is(const char* caption, const char* name) {
     return std::strcmp(caption, name) == 0;
+}
+
+// The sink's tap, standing on the sink's back at (x, y) and sized to a sink `w` wide: a pipe
+// up, a spout out over the basin, a handle on top.
+void sinkTap(rt::Graphics& g, double x, double y, double w) {
+    const double tall = w * 0.2, reach = w * 0.14, pipe = std::max(5.0, w * 0.04);
+    const double top = y - tall;
+    const std::vector<rt::Point> path{
+        {x, y}, {x, top}, {x - reach, top}, {x - reach, top + tall * 0.3}};
+    line(g, path, pal::ink, pipe + 3);
+    line(g, path, 0xAAB7B8, pipe);
+    box(g, x - pipe * 1.2, y - pipe * 0.6, pipe * 2.4, pipe * 1.2, pal::stoneDark, pal::ink, 1.5,
+        2);
+    line(g, {{x, top - pipe * 1.4}, {x, top}}, pal::stoneDark, pipe * 0.6);
+    line(g, {{x - pipe * 1.6, top - pipe * 1.4}, {x + pipe * 1.6, top - pipe * 1.4}}, pal::red,
+         pipe * 0.9);
+    // a drop about to fall
+    disc(g, x - reach, top + tall * 0.3 + pipe, pipe * 0.45, 0x5DADE2, pal::ink, 1);
 }
 
 // The piece of furniture a room spot stands for, drawn into its area.
@@ -101,8 +121,7 @@ void furniture(rt::Graphics& g, const char* caption, const rt::Rect& r, bool cap
     } else if (is(caption, "Sink")) {
         box(g, x, y + 30, w, h - 30, 0x85929E, pal::ink, 2, 4);
         ellipse(g, cx, y + 44, w * 0.36, 10, 0xAAB7B8, pal::ink, 1.5);
-        line(g, {{cx, y + 34}, {cx, y + 6}, {cx + 18, y + 6}, {cx + 18, y + 14}}, pal::stoneDark,
-             5);
+        sinkTap(g, x + w * 0.8, y + 38, w);
     } else if (is(caption, "Stone tablet")) {
         box(g, x, y, w, h, pal::stone, pal::ink, 2, 8);
         for (int k = 1; k <= 3; ++k) {
