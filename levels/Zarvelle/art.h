@@ -14,8 +14,10 @@ using namespace artkit::draw;
 // --- helpers ---
 // A caption that reads on any background, its middle at y.
 void label(rt::Graphics& g, const std::string& s, double cx, double y, double size = 16);
-// A chest of width w standing on (x, y) bottom-left, its lid raised by t (0 shut, 1 open).
-void chest(rt::Graphics& g, double x, double y, double w, double h, uint32_t body, double t);
+// A chest of width w standing on (x, y) bottom-left, its lid raised by t (0 shut, 1 open);
+// only a chest that a key opens has a lock with a keyhole.
+void chest(rt::Graphics& g, double x, double y, double w, double h, uint32_t body, double t,
+           bool keyhole);
 
 // --- items: every picture centred on (0, 0), about 60 pixels across ---
 void item(int n, rt::Graphics& g);

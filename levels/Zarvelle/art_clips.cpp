@@ -122,7 +122,7 @@ void fire(int f, rt::Graphics& g) {
 
 void bulbBox(int f, rt::Graphics& g) {
     const double lit = phase(f, 2, 10), t = phase(f, 10, 20);
-    chest(g, 263, 330, 180, 150, 0x1E2A3A, f == 1 ? 0 : t);
+    chest(g, 263, 330, 180, 150, 0x1E2A3A, f == 1 ? 0 : t, false);
     // The lamp's socket stands on the lid; lit, the bulb glows in it.
     box(g, 345, 158, 16, 24, pal::stone, pal::ink, 2, 2);
     if (f > 1) {
@@ -176,7 +176,7 @@ void exitDoor(int f, rt::Graphics& g) {
 }
 
 void keyBox(int f, rt::Graphics& g) {
-    chest(g, 253, 330, 200, 150, 0x2E5E8E, f == 1 ? 0 : phase(f, 6, 25));
+    chest(g, 253, 330, 200, 150, 0x2E5E8E, f == 1 ? 0 : phase(f, 6, 25), true);
     if (f > 1 && f < 8) placed(g, itemPicture<13>, 326, 240, 1.0);
 }
 
@@ -246,7 +246,7 @@ void stick(int f, rt::Graphics& g) {
 
 void stepBox(int f, rt::Graphics& g) {
     const double t = phase(f, 150, 177);
-    chest(g, 213, 320, 280, 150, 0x6E2E6E, f < 150 ? 0 : t);
+    chest(g, 213, 320, 280, 150, 0x6E2E6E, f < 150 ? 0 : t, false);
     // The lid's plate: the order of the three things.
     const double lift = 99 * t;  // the plate rides on the lid
     box(g, 233, 178 - lift, 240, 30, pal::paper, pal::ink, 2, 4);

@@ -14,7 +14,8 @@ void label(rt::Graphics& g, const std::string& s, double cx, double y, double si
     outlinedLabel(g, s, cx, y, size);
 }
 
-void chest(rt::Graphics& g, double x, double y, double w, double h, uint32_t body, double t) {
+void chest(rt::Graphics& g, double x, double y, double w, double h, uint32_t body, double t,
+           bool keyhole) {
     const double lid = h * 0.3, top = y - h + lid;
     if (t > 0.05) {
         // The lid tips back behind the body: its inside faces us, darker, and the chest's
@@ -37,6 +38,7 @@ void chest(rt::Graphics& g, double x, double y, double w, double h, uint32_t bod
         poly(g, {{x, top}, {x + w, top}, {x + w, y - h}, {x, y - h}}, body, pal::ink, 2);
         line(g, {{x + 4, y - h + 6}, {x + w - 4, y - h + 6}}, pal::white, 1.5, 0.25);
     }
+    if (!keyhole) return;
     // The lock, with its keyhole.
     box(g, x + w / 2 - 11, top + 4, 22, 26, pal::brass, pal::ink, 1.5, 3);
     disc(g, x + w / 2, top + 13, 3.5, pal::ink);

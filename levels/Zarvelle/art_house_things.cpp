@@ -147,7 +147,8 @@ void cupboard(rt::Graphics& g, const rt::Rect& r) {
 
 void darkBox(rt::Graphics& g, const rt::Rect& r, bool open) {
     const Frac f{r};
-    // A dark chest on a stool, an empty lamp socket on its lid; open, the lid tips back.
+    // A dark chest on a stool with no lock, an empty lamp socket on its lid; open, the lid tips
+    // back.
     for (double u : {0.2, 0.74})
         box(g, f.x(u), f.y(0.72), f.w(0.06), f.h(0.28), pal::woodDark, pal::ink, 1.5);
     box(g, f.x(0.1), f.y(0.66), f.w(0.8), f.h(0.08), pal::wood, pal::ink, 1.5);
@@ -164,7 +165,6 @@ void darkBox(rt::Graphics& g, const rt::Rect& r, bool open) {
     else
         box(g, f.x(0.12), f.y(0.24), f.w(0.76), f.h(0.1), 0x2A3A4E, pal::ink, 2, 3);
     box(g, f.x(0.45), f.y(0.14), f.w(0.1), f.h(0.1), pal::stone, pal::ink, 1.5, 2);
-    box(g, f.x(0.46), f.y(0.42), f.w(0.08), f.h(0.1), pal::brass, pal::ink, 1);
 }
 
 void crate(rt::Graphics& g, const rt::Rect& r) {
