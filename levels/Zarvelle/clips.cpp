@@ -27,12 +27,12 @@ const Placed<PickUpClip::Row> kPickUps[] = {
     pickUp(zoom(15), 7, "pumpkin_taken3", {353, 170}),
     pickUp(zoom(6), 9, "bone_taken1", kPick),
     pickUp(zoom(8), 10, "bone_taken2", {353, 280}),
-    pickUp(zoom(22), 12, "pot_taken1", {353, 150}),
+    pickUp(zoom(22), 12, "pot_taken1", {353, 136}),  // standing on the top board
     pickUp(zoom(11), 14, "bulb_taken1", kPick),
     pickUp(zoom(13), 19, "cloth_taken1", kPick),
     pickUp(zoom(17), 20, "water_taken1", kPick),
     pickUp(zoom(18), 21, "stone_taken1", {300, 260}),
-    pickUp(zoom(20), 22, "stone_taken2", {353, 300}),
+    pickUp(zoom(20), 22, "stone_taken2", {353, 262}),  // lying on the sill
     pickUp(zoom(23), 23, "stick_taken1", {400, 298}),
     pickUp(zoom(24), 24, "iron_taken1", {353, 200}),
 };
