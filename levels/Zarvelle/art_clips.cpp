@@ -18,7 +18,7 @@ void socket(rt::Graphics& g, double x, double y, const Drawing& part, uint32_t r
     disc(g, x, y, 40, rim, pal::ink, 2);
     disc(g, x, y, 34, 0x1E1610, pal::ink, 1.5);
     placed(g, part, x, y, 0.9);
-    disc(g, x, y, 34, 0x1E1610, 0, 0, 0.72);
+    disc(g, x, y, 34, 0x1E1610, 0, 0, 0.45);  // dimmed, but each part's shade still shows
 }
 
 // A board of sunk places, each showing what fits it, that open apart once every part is in.
@@ -254,11 +254,26 @@ void stepBox(int f, rt::Graphics& g) {
     for (int k = 0; k < 3; ++k)
         plate += std::to_string(k + 1) + " " + answers::kBoxSteps[k] + (k < 2 ? "  " : "");
     text(g, plate, 353, 185 - lift, 14, pal::ink, true, 1);
+    // Each step's thing drops into its hole, which then glows until the box is ready for the
+    // next: the glow lasts exactly as long as the box takes no item.
+    struct Step {
+        int from, to;  // its animation, input off to input on
+        Drawing item;
+    };
+    const Step steps[3] = {
+        {2, 39, itemPicture<24>}, {41, 91, itemPicture<20>}, {93, 177, itemPicture<29>}};
     const double x[3] = {263, 353, 443}, y = 274;
-    for (int k = 0; k < 3; ++k) disc(g, x[k], y, 26, 0x3A1A3A, pal::ink, 2);
-    if (f >= 2) placed(g, itemPicture<24>, x[0], y - 40 * (1 - phase(f, 2, 38)), 0.8);
-    if (f >= 41) placed(g, itemPicture<20>, x[1], y - 40 * (1 - phase(f, 41, 90)), 0.8);
-    if (f >= 93) placed(g, itemPicture<29>, x[2], y - 40 * (1 - phase(f, 93, 140)), 0.8);
+    for (int k = 0; k < 3; ++k) {
+        const Step& s = steps[k];
+        disc(g, x[k], y, 26, 0x3A1A3A, f >= s.to ? pal::brass : pal::ink, f >= s.to ? 3 : 2);
+        if (f < s.from) continue;
+        if (f < s.to) {
+            const double pulse = 0.35 + 0.45 * std::abs(std::sin((f - s.from) * 0.35));
+            disc(g, x[k], y, 34, 0xFFE08A, 0, 0, pulse * 0.6);
+        }
+        const double drop = phase(f, s.from, s.from + 12);
+        placed(g, s.item, x[k], y - 110 * (1 - drop), 0.8);
+    }
 }
 
 void pumpkinBoard(int f, rt::Graphics& g) {
