@@ -166,7 +166,8 @@ void exitDoor(int f, rt::Graphics& g) {
     const rt::Rect d = places::kDoor;
     door(g, d, 0x4A4E52, f == 1 ? 0 : phase(f, 4, 15), true);
     if (f == 1) {
-        box(g, 410, 180, 40, 54, pal::brass, pal::ink, 2, 4);
+        // A silver lock plate: the silver key's, not the brass one's.
+        box(g, 410, 180, 40, 54, 0xC9CED6, pal::ink, 2, 4);
         disc(g, 430, 198, 6, pal::black);
         poly(g, {{426, 200}, {434, 200}, {437, 224}, {423, 224}}, pal::black);
         label(g, "Locked", 353, d.bottom() - 30, 15);  // on the door, clear of its frame
@@ -181,6 +182,8 @@ void keyBox(int f, rt::Graphics& g) {
 }
 
 void eyeHalf(int f, rt::Graphics& g) {
+    // Joined, the two halves are the whole eye it offers: only that is left to take.
+    if (f == 11) return;
     placed(g, itemPicture<16>, 353, 240, 3.0);
     if (f > 1) placed(g, itemPicture<11>, 353 - 60 * (1 - phase(f, 2, 10)), 240, 3.0);
     if (f == 1) label(g, "Half an eye", 353, 340, 15);
@@ -216,16 +219,24 @@ void bigPumpkin(int f, rt::Graphics& g) {
 }
 
 void stick(int f, rt::Graphics& g) {
+    // Done, the stick has become the burning fire stick it offers: only that is left to take.
+    if (f == 54) return;
     line(g, {{203, 300}, {493, 180}}, pal::ink, 16);
     line(g, {{203, 300}, {493, 180}}, pal::wood, 12);
     if (f >= 2) {
+        // The checked cloth winds round the stick's end.
         const double wrap = phase(f, 2, 19);
-        poly(g,
-             {{430, 190},
-              {430 + 60 * wrap, 190 - 25 * wrap},
-              {445 + 60 * wrap, 215 - 25 * wrap},
-              {445, 215}},
-             0xE8E0C8, pal::ink, 2);
+        const rt::Point a{430, 190}, b{445, 215}, along{60 * wrap, -25 * wrap};
+        poly(g, {a, {a.x + along.x, a.y + along.y}, {b.x + along.x, b.y + along.y}, b}, 0xD8574A,
+             pal::ink, 2);
+        for (double u : {0.3, 0.65})
+            line(g,
+                 {{a.x + along.x * u, a.y + along.y * u}, {b.x + along.x * u, b.y + along.y * u}},
+                 pal::paper, 2.5, 0.8);
+        line(g,
+             {{(a.x + b.x) / 2, (a.y + b.y) / 2},
+              {(a.x + b.x) / 2 + along.x, (a.y + b.y) / 2 + along.y}},
+             pal::paper, 2.5, 0.8);
     }
     if (f >= 21) placed(g, itemPicture<21>, 300, 150, 1.2);
     if (f >= 27) placed(g, itemPicture<22>, 400, 120, 1.2);

@@ -71,7 +71,7 @@ const Placed<StagedClip::Row> kTargets[] = {
      .row = useTarget(26, "key_hit2", 25, gives(26, "mouth_taken1"), art::keyBox)},
     {.name = "box",
      .frame = frames::iner(3),
-     .row = useTarget(11, "eye_hit1", 10, gives(27, "eye_taken3"), art::eyeHalf)},
+     .row = useTarget(11, "eye_hit1", 10, gives(27, "eye_taken3", {353, 240}, 3.0), art::eyeHalf)},
     {.name = "pumpkin",
      .frame = frames::iner(4),
      .row = useTarget(19, "knife_hit1", 18, gives(28, "box_taken3"), art::bigPumpkin)},
@@ -105,7 +105,7 @@ const Placed<StagedClip::Row> kStick{
                        {.flag = "stone_hit2"}},
             .inputOff = {2, 21, 27},
             .inputOn = {19, 25, 53},
-            .last = gives(29, "firestick_taken1"),
+            .last = gives(29, "firestick_taken1", {348, 240}, 2.2),
             .art = art::stick}};
 const Placed<StagedClip::Row> kStepBox{
     .name = "box",
