@@ -132,7 +132,7 @@ void window(rt::Graphics& g, const rt::Rect& r) {
     disc(g, f.x(0.72), f.y(0.28), f.h(0.12), 0xF2E8B0);
     line(g, {{f.x(0.5), f.y(0.06)}, {f.x(0.5), f.y(0.84)}}, pal::woodDark, 3);
     line(g, {{f.x(0.06), f.y(0.45)}, {f.x(0.94), f.y(0.45)}}, pal::woodDark, 3);
-    box(g, f.x(-0.04), f.y(0.86), f.w(1.08), f.h(0.1), pal::woodLight, pal::ink, 1.5);
+    box(g, f.x(0), f.y(0.86), f.w(1), f.h(0.1), pal::woodLight, pal::ink, 1.5);
 }
 
 void cupboard(rt::Graphics& g, const rt::Rect& r) {

@@ -247,8 +247,9 @@ void cupboardOpen(rt::Graphics& g) {
     const things::Frac f{areaOf(25)};
     box(g, f.x(0.07), f.y(0.12), f.w(0.86), f.h(0.8), 0x1A1410, pal::ink, 1.5, 3);
     box(g, f.x(0.1), f.y(0.5), f.w(0.8), f.h(0.04), pal::woodDark);
-    for (double u : {-0.1, 0.93})
-        box(g, f.x(u), f.y(0.12), f.w(0.17), f.h(0.8), pal::woodLight, pal::ink, 1.5, 3);
+    // The doors stand folded back at the sides, inside the cupboard's frame.
+    for (double u : {0.0, 0.9})
+        box(g, f.x(u), f.y(0.1), f.w(0.1), f.h(0.84), pal::woodLight, pal::ink, 1.5, 3);
 }
 
 void boxLit(rt::Graphics& g) {
