@@ -30,6 +30,14 @@ template <int N>
 void partPicture(int f, rt::Graphics& g) {
     if (f >= 2) item(N, g);
 }
+// A part set into a round place: the place lights up round it, unlike the dim shape it showed.
+void filledPlace(rt::Graphics& g);
+template <int N>
+void roundPart(int f, rt::Graphics& g) {
+    if (f < 2) return;
+    filledPlace(g);
+    item(N, g);
+}
 
 // --- the rooms' objects, each fitted to a box: a room and its close-up draw the same thing ---
 namespace things {

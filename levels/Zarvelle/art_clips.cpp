@@ -72,13 +72,25 @@ void door(rt::Graphics& g, const rt::Rect& d, uint32_t body, double open, bool i
 void ground(int f, rt::Graphics& g) {
     const double t = f == 1 ? 0 : phase(f, 2, 127);
     things::mound(g, {203, 236, 300, 110}, false);
-    if (t > 0) ellipse(g, 353, 302, 110 * t, 28 * t, 0x1E140C, pal::ink, 1.5);
+    if (t > 0) {
+        // The hole deepens and the heap beside it grows with every spadeful.
+        ellipse(g, 353, 302, 110 * t, 28 * t, 0x1E140C, pal::ink, 1.5);
+        ellipse(g, 500, 316 - 14 * t, 20 + 40 * t, 6 + 18 * t, 0x4A3220, pal::ink, 1.5);
+    }
     if (f > 1 && f < 128) {
-        // The spade bites in and comes up again, throwing earth aside.
-        const double dig = std::abs(std::sin(f * 0.2));
-        placed(g, itemPicture<1>, 400, 240 + 40 * dig, 1.8);
-        for (int k = 0; k < 3; ++k)
-            disc(g, 450 + k * 14, 300 - 30 * (1 - dig) - k * 6, 5, 0x5A3E26, pal::ink, 1, 1 - dig);
+        // One spadeful every 21 frames: the spade bites in, then lifts and throws to the right.
+        const double c = ((f - 2) % 21) / 21.0;
+        const double bite = phase(static_cast<int>(c * 100), 0, 30);
+        const double lift = phase(static_cast<int>(c * 100), 30, 70);
+        const double back = phase(static_cast<int>(c * 100), 70, 100);
+        const double x = 353 + 70 * lift * (1 - back), y = 210 + 70 * bite - 90 * lift + 20 * back;
+        placed(g, itemPicture<1>, x, y, 1.8);
+        if (lift > 0)
+            for (int k = 0; k < 4; ++k) {
+                const double u = std::min(1.0, lift * 1.2 + back * 0.5 - k * 0.08);
+                disc(g, 380 + 120 * u + k * 6, 290 - 80 * std::sin(u * M_PI) + k * 4, 6 - k,
+                     0x5A3E26, pal::ink, 1, 1 - back);
+            }
     }
     if (f == 1) label(g, "The earth here is soft", 353, 235, 15);
 }

@@ -50,6 +50,10 @@ void chest(rt::Graphics& g, double x, double y, double w, double h, uint32_t bod
          pal::ink);
 }
 
+void filledPlace(rt::Graphics& g) {
+    disc(g, 0, 0, 34, 0x6A4A2A, pal::brassLight, 3);
+}
+
 namespace {
 
 constexpr double kLine = 1.5;
@@ -149,10 +153,10 @@ void item(int n, rt::Graphics& g) {
         case 5:
             return pumpkinItem(g, 0xE67E22);
         case 6:
-            return pumpkinItem(g, 0xF0A030);
+            return pumpkinItem(g, 0xF7DC6F);  // pale yellow
         case 7:
-            return pumpkinItem(g, 0xD35400);
-        case 18:  // the fourth pumpkin, with a face
+            return pumpkinItem(g, 0xC0392B);  // red
+        case 18:                              // the fourth pumpkin, with a face
             pumpkinItem(g, 0xF39C12);
             poly(g, {{-12, -2}, {-6, -10}, {-2, -2}}, pal::black);
             poly(g, {{2, -2}, {6, -10}, {12, -2}}, pal::black);
@@ -214,9 +218,13 @@ void item(int n, rt::Graphics& g) {
             line(g, {{-26, 20}, {26, -20}}, pal::ink, 9);
             line(g, {{-26, 20}, {26, -20}}, pal::wood, 6);
             break;
-        case 24:  // iron
-            poly(g, {{-26, 14}, {-18, -8}, {22, -8}, {28, 14}}, 0x4A4E52, pal::ink, kLine);
-            box(g, -8, -20, 16, 12, pal::woodDark, pal::ink, kLine, 3);
+        case 24:  // a flat iron: a pointed sole and an arched handle
+            line(g, {{-16, -6}, {-12, -22}, {12, -22}, {16, -6}}, pal::ink, 7);
+            line(g, {{-16, -6}, {-12, -22}, {12, -22}, {16, -6}}, 0x4A4E52, 4);
+            box(g, -10, -26, 20, 8, pal::woodDark, pal::ink, kLine, 3);
+            poly(g, {{-26, 14}, {30, 14}, {22, 2}, {6, -8}, {-24, -8}, {-28, 4}}, 0x5A5E62,
+                 pal::ink, kLine);
+            line(g, {{-24, 10}, {26, 10}}, 0xB8BEC6, 2);
             break;
         case 25:  // mask
             ellipse(g, 0, 0, 28, 22, 0xF3E9D2, pal::ink, kLine);

@@ -93,7 +93,8 @@ void hall(rt::Graphics& g) {
     for (double x = -60; x < W + 60; x += 70) line(g, {{x + 30, 300}, {x - 20, H}}, 0x3A2414, 2);
     line(g, {{0, 300}, {W, 300}}, 0x1E120A, 4);
     // A portrait over the coffin's corner, and candles each side of the door.
-    box(g, 520, 50, 80, 100, 0x2A1A12, pal::brass, 4, 3);
+    // Its plain dark frame keeps it from looking like a hotspot's.
+    box(g, 520, 50, 80, 100, 0x2A1A12, 0x4A2E1E, 4, 3);
     ellipse(g, 560, 95, 22, 30, 0x5A4A5A);
     disc(g, 560, 82, 12, 0xC8B8A8);
     candle(g, 255, 160);

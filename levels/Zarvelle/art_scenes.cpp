@@ -31,15 +31,16 @@ void titleScreen(rt::Graphics& g) {
 }
 
 void helpScreen(rt::Graphics& g) {
-    helpBoard(g,
-              {
-                  "Click a thing in a room to look closer; the down arrow steps back.",
-                  "Click an item in a close-up to put it in your bar (right).",
-                  "Drag an item from the bar onto what it fits.",
-                  "Press a box, stick, pumpkin or eye part in the bar to look inside.",
-                  "Arrows walk between the rooms.",
-              },
-              38);
+    helpBoard(
+        g,
+        {
+            "Click a thing in a room to look closer; the down arrow steps back.",
+            "Click an item in a close-up to put it in your bar (right).",
+            "Drag an item from the bar onto what it fits.",
+            "Press a box, the stick, the carved pumpkin or an eye part in the bar to look at it.",
+            "Arrows walk between the rooms.",
+        },
+        38);
 }
 
 void endScreen(rt::Graphics& g) {

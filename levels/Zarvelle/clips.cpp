@@ -138,10 +138,10 @@ AssemblyBoard::Row board(const char* prefix, const char* solved, const FrameArt 
                              .art = parts[k]});
     return row;
 }
-constexpr FrameArt kPumpkins[3] = {art::partPicture<5>, art::partPicture<6>, art::partPicture<7>};
-constexpr FrameArt kBones[2] = {art::partPicture<9>, art::partPicture<10>};
+constexpr FrameArt kPumpkins[3] = {art::roundPart<5>, art::roundPart<6>, art::roundPart<7>};
+constexpr FrameArt kBones[2] = {art::roundPart<9>, art::roundPart<10>};
 constexpr FrameArt kSymbols[3] = {art::partPicture<17>, art::partPicture<26>, art::partPicture<27>};
-constexpr FrameArt kBats[2] = {art::partPicture<3>, art::partPicture<4>};
+constexpr FrameArt kBats[2] = {art::roundPart<3>, art::roundPart<4>};
 const Placed<AssemblyBoard::Row> kBoards[] = {
     {.name = "box",
      .frame = zoom(9),
