@@ -21,11 +21,18 @@ void socket(rt::Graphics& g, double x, double y, const Drawing& part, uint32_t r
     disc(g, x, y, 34, 0x1E1610, 0, 0, 0.45);  // dimmed, but each part's shade still shows
 }
 
+// What a clip offers, seen while it opens (the offered picture itself takes over on its last
+// frame, where the clip stops drawing it): the same picture, place and size.
+void comingReward(rt::Graphics& g, const Drawing& item, rt::Point at, double scale = 1.4) {
+    placed(g, item, at.x, at.y, scale);
+}
+
 // A board of sunk places, each showing what fits it, that open apart once every part is in.
 struct BoardLook {
     uint32_t face, rim;
     const char* title;   // while it waits for its parts
     const char* opened;  // once they are all in
+    Drawing reward;      // what lies behind its leaves
 };
 void boardFrame(int f, int last, rt::Graphics& g, const BoardLook& look, const rt::Point* at,
                 const Drawing* parts, int count) {
@@ -33,6 +40,7 @@ void boardFrame(int f, int last, rt::Graphics& g, const BoardLook& look, const r
     const double open = phase(f, 2, last - 1);
     box(g, b.x - 14, b.y - 14, b.width + 28, b.height + 28, look.rim, pal::ink, 3, 10);
     box(g, b.x, b.y, b.width, b.height, 0x120C08, pal::ink, 2, 4);
+    if (f > 1 && f < last) comingReward(g, look.reward, places::kReward);
     // Two leaves of the board's face: shut, they hold the places; open, they slide apart.
     const double half = b.width / 2 * (1 - open);
     box(g, b.x, b.y, half, b.height, look.face, pal::ink, 2, 4);
@@ -92,6 +100,7 @@ void ground(int f, rt::Graphics& g) {
                      0x5A3E26, pal::ink, 1, 1 - back);
             }
     }
+    if (f >= 103 && f < 128) comingReward(g, itemPicture<2>, {353, 300 - 100 * phase(f, 103, 127)});
     if (f == 1) label(g, "The earth here is soft", 353, 235, 15);
 }
 
@@ -143,6 +152,7 @@ void bulbBox(int f, rt::Graphics& g) {
         g.endFill();
     }
     disc(g, 353, 140, 22, f == 1 ? 0x333333 : 0xFFF2A8, pal::ink, 2, 0.4 + 0.6 * lit);
+    if (f > 1 && f < 21 && t > 0.3) comingReward(g, itemPicture<15>, places::kBox2Reward);
     if (f == 1) label(g, "An empty lamp socket", 353, 342, 15);
 }
 
@@ -189,8 +199,10 @@ void exitDoor(int f, rt::Graphics& g) {
 }
 
 void keyBox(int f, rt::Graphics& g) {
-    chest(g, 253, 330, 200, 150, 0x2E5E8E, f == 1 ? 0 : phase(f, 6, 25), true);
+    const double lid = f == 1 ? 0 : phase(f, 6, 25);
+    chest(g, 253, 330, 200, 150, 0x2E5E8E, lid, true);
     if (f > 1 && f < 8) placed(g, itemPicture<13>, 326, 240, 1.0);
+    if (f < 26 && lid > 0.3) comingReward(g, itemPicture<26>, places::kReward);
 }
 
 void eyeHalf(int f, rt::Graphics& g) {
@@ -224,6 +236,7 @@ void bigPumpkin(int f, rt::Graphics& g) {
         poly(g, {{392, seamY + 6}, {402, seamY + 2}, {400, seamY + 22}}, pal::black);
         label(g, "A seam runs round its lid", 353, 375, 15);
     }
+    if (f < 19 && t > 0.3) comingReward(g, itemPicture<28>, places::kReward);
     // The lid lifts off once the knife has cut round it.
     if (t > 0) ellipse(g, 353, seamY - 70 * t, 66, 18, 0xE67E22, pal::ink, 2);
     box(g, 347, 172 - 70 * t, 12, 24, pal::leafDark, pal::ink, 2, 2);
@@ -277,45 +290,46 @@ void stepBox(int f, rt::Graphics& g) {
     for (int k = 0; k < 3; ++k)
         plate += std::to_string(k + 1) + " " + answers::kBoxSteps[k] + (k < 2 ? "  " : "");
     text(g, plate, 353, 185 - lift, 14, pal::ink, true, 1);
-    // Each step's thing drops into its hole, which then glows until the box is ready for the
-    // next: the glow lasts exactly as long as the box takes no item.
+    // Each step's thing sinks into its hole for as long as the box takes no item, so the box
+    // never looks idle while it is busy; a done hole gets a brass rim.
     struct Step {
-        int from, to;  // its animation, input off to input on
+        int from, settle;  // from input off until the frame before input comes back
         Drawing item;
     };
     const Step steps[3] = {
-        {2, 39, itemPicture<24>}, {41, 91, itemPicture<20>}, {93, 177, itemPicture<29>}};
+        {2, 38, itemPicture<24>}, {41, 90, itemPicture<20>}, {93, 149, itemPicture<29>}};
     const double x[3] = {263, 353, 443}, y = 274;
     for (int k = 0; k < 3; ++k) {
         const Step& s = steps[k];
-        disc(g, x[k], y, 26, 0x3A1A3A, f >= s.to ? pal::brass : pal::ink, f >= s.to ? 3 : 2);
+        disc(g, x[k], y, 26, 0x3A1A3A, f > s.settle ? pal::brass : pal::ink, f > s.settle ? 3 : 2);
         if (f < s.from) continue;
-        if (f < s.to) {
-            const double pulse = 0.35 + 0.45 * std::abs(std::sin((f - s.from) * 0.35));
-            disc(g, x[k], y, 34, 0xFFE08A, 0, 0, pulse * 0.6);
-        }
-        const double drop = phase(f, s.from, s.from + 12);
-        placed(g, s.item, x[k], y - 110 * (1 - drop), 0.8);
+        placed(g, s.item, x[k], y - 150 * (1 - phase(f, s.from, s.settle)), 0.8);
     }
+    if (f < 178 && t > 0.3) comingReward(g, itemPicture<30>, places::kReward);
 }
 
 void pumpkinBoard(int f, rt::Graphics& g) {
     static const Drawing kParts[] = {itemPicture<5>, itemPicture<6>, itemPicture<7>};
     boardFrame(f, 17, g,
-               {0x7A7670, pal::stoneDark, "Three pumpkins belong here", "The pumpkins opened it"},
+               {0x7A7670, pal::stoneDark, "Three pumpkins belong here", "The pumpkins opened it",
+                itemPicture<8>},
                places::kParts3, kParts, 3);
 }
 
 void boneBoard(int f, rt::Graphics& g) {
     static const Drawing kParts[] = {itemPicture<9>, itemPicture<10>};
-    boardFrame(f, 17, g, {0x5C4030, 0x3A261A, "Two bones belong here", "The bones opened it"},
-               places::kParts2, kParts, 2);
+    boardFrame(
+        f, 17, g,
+        {0x5C4030, 0x3A261A, "Two bones belong here", "The bones opened it", itemPicture<11>},
+        places::kParts2, kParts, 2);
 }
 
 void faceBoard(int f, rt::Graphics& g) {
     // The room's face board drawn large; on frame 1 each hollow shows, faint, what fits it.
     const rt::Rect& r = places::kFaceBoard;
-    things::faceBoard(g, r, phase(f, 2, 16), f > 1);
+    const double open = phase(f, 2, 16);
+    things::faceBoard(g, r, open, f > 1);
+    if (f < 17 && open >= 0.75) comingReward(g, itemPicture<18>, places::kFaceHollow);
     if (f == 1) {
         const Drawing parts[] = {itemPicture<17>, itemPicture<26>, itemPicture<27>};
         const rt::Point hollow[] = {{0.06, 0.12}, {0.12, 0.06}, {0.14, 0.07}};  // its radii
@@ -334,14 +348,17 @@ void faceBoard(int f, rt::Graphics& g) {
 
 void batBoard(int f, rt::Graphics& g) {
     static const Drawing kParts[] = {itemPicture<3>, itemPicture<4>};
-    boardFrame(f, 14, g, {0x7A4E2A, pal::woodDark, "Two bats belong here", "The bats opened it"},
-               places::kParts2, kParts, 2);
+    boardFrame(
+        f, 14, g,
+        {0x7A4E2A, pal::woodDark, "Two bats belong here", "The bats opened it", itemPicture<25>},
+        places::kParts2, kParts, 2);
 }
 
 void niche(int f, rt::Graphics& g) {
     const rt::Rect& r = places::kLooseStone;
     box(g, r.x, r.y, r.width, r.height, 0x0E0A08, pal::ink, 1.5, 2);
     if (f > 1 && f < 17) {
+        comingReward(g, itemPicture<17>, r.center(), 1.0);
         // The stone is drawn out toward the player: it grows and drops away.
         const double t = phase(f, 2, 16), grow = 1 + 0.4 * t;
         box(g, r.center().x - r.width * grow / 2, r.y + 120 * t * t, r.width * grow,
@@ -361,6 +378,7 @@ void cupboard(int f, rt::Graphics& g) {
     box(g, 263, 110, 180, 200, 0x1A1410, 0, 0, 4);
     box(g, 273, 205, 160, 6, pal::woodDark);  // its shelf
     if (f > 1 && f < 33) {
+        comingReward(g, itemPicture<16>, places::kReward);
         // The two doors fold back to the sides.
         const double w = 90 * (1 - phase(f, 2, 32));
         box(g, 263, 110, w, 200, pal::woodLight, pal::ink, 2, 4);

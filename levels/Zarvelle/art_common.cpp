@@ -92,15 +92,15 @@ void batItem(rt::Graphics& g, uint32_t body) {
     disc(g, 3, -6, 1.6, pal::red);
 }
 
-void boneItem(rt::Graphics& g, double turn) {
+void boneItem(rt::Graphics& g, double turn, uint32_t color) {
     const double c = std::cos(turn), s = std::sin(turn);
     auto at = [&](double x, double y) { return rt::Point{x * c - y * s, x * s + y * c}; };
     line(g, {at(-20, 0), at(20, 0)}, pal::ink, 11);
-    line(g, {at(-20, 0), at(20, 0)}, 0xEFE8D6, 8);
+    line(g, {at(-20, 0), at(20, 0)}, color, 8);
     for (double ex : {-22.0, 22.0})
         for (double ey : {-5.0, 5.0}) {
             rt::Point p = at(ex, ey);
-            disc(g, p.x, p.y, 6, 0xEFE8D6, pal::ink, kLine);
+            disc(g, p.x, p.y, 6, color, pal::ink, kLine);
         }
 }
 
@@ -149,7 +149,7 @@ void item(int n, rt::Graphics& g) {
         case 3:
             return batItem(g, 0x3A3046);
         case 4:
-            return batItem(g, 0x4A2E2E);
+            return batItem(g, 0x7A4A2E);  // a brown bat
         case 5:
             return pumpkinItem(g, 0xE67E22);
         case 6:
@@ -167,9 +167,9 @@ void item(int n, rt::Graphics& g) {
             poly(g, {{-6, -6}, {26, -6}, {30, 0}, {-6, 6}}, 0xD7DCE4, pal::ink, kLine);
             break;
         case 9:
-            return boneItem(g, 0.4);
+            return boneItem(g, 0.4, 0xEFE8D6);
         case 10:
-            return boneItem(g, -0.4);
+            return boneItem(g, -0.4, 0xD2B270);  // an old, yellowed bone
         case 11:
             return eyeHalfItem(g, true);
         case 16:
