@@ -45,15 +45,18 @@ void roomChest(rt::Graphics& g, const rt::Rect& r, uint32_t color, const std::st
     if (!tag.empty()) text(g, tag, x + 16, y + 34, 16, pal::paper, true, 1);
 }
 
+namespace {
+// A safe whose door, painted `color`, has swung open to the left: empty behind it.
+void swungOpen(rt::Graphics& g, double x, double y, double w, double h, uint32_t color) {
+    box(g, x, y, w, h, pal::stoneDark, pal::ink, 3, 8);
+    box(g, x + 8, y + 8, w - 16, h - 16, pal::black, 0, 0, 4);
+    box(g, x - 4, y, 16, h, color, pal::ink, 3, 4);
+}
+}  // namespace
+
 void roomLock(rt::Graphics& g, const rt::Rect& r, uint32_t color, int wheels, bool open) {
     const double x = r.x + 20, y = r.y + 20, w = r.width - 40, h = r.height - 30;
-    if (open) {
-        // The door swung open to the left, the safe empty behind it.
-        box(g, x, y, w, h, pal::stoneDark, pal::ink, 3, 8);
-        box(g, x + 8, y + 8, w - 16, h - 16, pal::black, 0, 0, 4);
-        box(g, x - 4, y, 16, h, color, pal::ink, 3, 4);
-        return;
-    }
+    if (open) return swungOpen(g, x, y, w, h, color);
     box(g, x, y, w, h, color, pal::ink, 3, 8);
     const double ww = 16, gap = 5, total = wheels * ww + (wheels - 1) * gap;
     for (int i = 0; i < wheels; ++i)
@@ -77,12 +80,7 @@ void roomNote(rt::Graphics& g, double x, double y, bool open) {
 
 void roomSwitchPanel(rt::Graphics& g, const rt::Rect& r, bool open) {
     const double x = r.x + 15, y = r.y + 20, w = r.width - 30, h = r.height - 40;
-    if (open) {
-        box(g, x, y, w, h, pal::stoneDark, pal::ink, 3, 8);
-        box(g, x + 8, y + 8, w - 16, h - 16, pal::black, 0, 0, 4);
-        box(g, x - 4, y, 16, h, kSwitchLock, pal::ink, 3, 4);
-        return;
-    }
+    if (open) return swungOpen(g, x, y, w, h, kSwitchLock);
     box(g, x, y, w, h, kSwitchLock, pal::ink, 3, 8);
     for (int i = 0; i < 4; ++i) {
         double cx = r.x + 42 + i * 29.0;

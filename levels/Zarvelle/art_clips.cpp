@@ -281,8 +281,9 @@ void stick(int f, rt::Graphics& g) {
 }
 
 void stepBox(int f, rt::Graphics& g) {
-    const double t = phase(f, 150, 177);
-    chest(g, 213, 320, 280, 150, 0x6E2E6E, f < 150 ? 0 : t, false);
+    const int lid = places::kBox3LidLifts;
+    const double t = phase(f, lid, places::kBox3Steps[2].on);
+    chest(g, 213, 320, 280, 150, 0x6E2E6E, f < lid ? 0 : t, false);
     // The lid's plate: the order of the three things.
     const double lift = 99 * t;  // the plate rides on the lid
     box(g, 233, 178 - lift, 240, 30, pal::paper, pal::ink, 2, 4);
@@ -290,20 +291,17 @@ void stepBox(int f, rt::Graphics& g) {
     for (int k = 0; k < 3; ++k)
         plate += std::to_string(k + 1) + " " + answers::kBoxSteps[k] + (k < 2 ? "  " : "");
     text(g, plate, 353, 185 - lift, 14, pal::ink, true, 1);
-    // Each step's thing sinks into its hole for as long as the box takes no item, so the box
-    // never looks idle while it is busy; a done hole gets a brass rim.
-    struct Step {
-        int from, settle;  // from input off until the frame before input comes back
-        Drawing item;
-    };
-    const Step steps[3] = {
-        {2, 38, itemPicture<24>}, {41, 90, itemPicture<20>}, {93, 149, itemPicture<29>}};
+    // Each step's thing sinks into its hole for as long as the box takes no item (the last one
+    // until the lid lifts), so the box never looks idle while it is busy; a done hole gets a
+    // brass rim.
+    static const Drawing kItems[3] = {itemPicture<24>, itemPicture<20>, itemPicture<29>};
     const double x[3] = {263, 353, 443}, y = 274;
     for (int k = 0; k < 3; ++k) {
-        const Step& s = steps[k];
-        disc(g, x[k], y, 26, 0x3A1A3A, f > s.settle ? pal::brass : pal::ink, f > s.settle ? 3 : 2);
-        if (f < s.from) continue;
-        placed(g, s.item, x[k], y - 150 * (1 - phase(f, s.from, s.settle)), 0.8);
+        const int from = places::kBox3Steps[k].off;
+        const int settle = (k < 2 ? places::kBox3Steps[k].on : lid) - 1;
+        disc(g, x[k], y, 26, 0x3A1A3A, f > settle ? pal::brass : pal::ink, f > settle ? 3 : 2);
+        if (f < from) continue;
+        placed(g, kItems[k], x[k], y - 150 * (1 - phase(f, from, settle)), 0.8);
     }
     if (f < 178 && t > 0.3) comingReward(g, itemPicture<30>, places::kReward);
 }

@@ -110,15 +110,17 @@ const Placed<StagedClip::Row> kStick{
 const Placed<StagedClip::Row> kStepBox{
     .name = "box",
     .frame = frames::iner(6),
-    .row = {.totalFrames = 178,
-            .labels = {{1, "s1"}, {2, "s2"}, {40, "s3"}, {41, "s4"}, {92, "s5"}, {93, "s6"}},
-            .stages = {{.flag = "iron_hit1", .rest = "s3"},
-                       {.flag = "water_hit1", .rest = "s5"},
-                       {.flag = "firestick_hit1"}},
-            .inputOff = {2, 41, 93},
-            .inputOn = {39, 91, 177},
-            .last = gives(30, "key_taken2"),
-            .art = art::stepBox}};
+    .row = {
+        .totalFrames = 178,
+        .labels = {{1, "s1"}, {2, "s2"}, {40, "s3"}, {41, "s4"}, {92, "s5"}, {93, "s6"}},
+        .stages = {{.flag = "iron_hit1", .rest = "s3"},
+                   {.flag = "water_hit1", .rest = "s5"},
+                   {.flag = "firestick_hit1"}},
+        .inputOff = {places::kBox3Steps[0].off, places::kBox3Steps[1].off,
+                     places::kBox3Steps[2].off},
+        .inputOn = {places::kBox3Steps[0].on, places::kBox3Steps[1].on, places::kBox3Steps[2].on},
+        .last = gives(30, "key_taken2"),
+        .art = art::stepBox}};
 
 // --- AssemblyBoards: part k shows child c<k>; opened by the drop rule 300 ms after the last ---
 template <size_t N>

@@ -55,6 +55,15 @@ inline constexpr rt::Point kReward{midX, 200};
 // Box 2 rises beside the dark box's lamp and lock, clear of both.
 inline constexpr rt::Point kBox2Reward{308, 200};
 
+// Box 3's three steps: the frame each takes input off and the frame it gives it back; its
+// drawing keeps each step moving for that whole span.
+struct StepSpan {
+    int off, on;
+};
+inline constexpr StepSpan kBox3Steps[3] = {{2, 39}, {41, 91}, {93, 177}};
+// The frame box 3's lid starts to lift, within its last step.
+inline constexpr int kBox3LidLifts = 150;
+
 // A board's places: three in a row, or two.
 inline constexpr rt::Point kParts3[3] = {{253, 215}, {353, 215}, {453, 215}};
 inline constexpr rt::Point kParts2[2] = {{298, 215}, {408, 215}};
